@@ -1,0 +1,227 @@
+#include "platform/IniFile.h"
+
+#include "platform/TextCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// One line of the file as byte offsets into the file's bytes.
+struct Line {
+    qsizetype begin = 0; // first byte of the line
+    qsizetype end = 0;   // one past the last byte before the line terminator
+    qsizetype next = 0;  // first byte of the following line
+    QString text;        // decoded text without terminator
+};
+
+struct ParsedFile {
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+    QList<Line> lines;
+    QByteArray newline = "\n";
+};
+
+std::optional<QByteArray> readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+ParsedFile parse(QByteArray bytes) {
+    ParsedFile parsed;
+    parsed.bytes = std::move(bytes);
+    decodeText(parsed.bytes, &parsed.encoding);
+    if (parsed.bytes.contains("\r\n"))
+        parsed.newline = "\r\n";
+    const QByteArray& b = parsed.bytes;
+    qsizetype pos = 0;
+    if (parsed.encoding == TextEncoding::Utf8 && b.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    while (pos < b.size()) {
+        qsizetype nl = b.indexOf('\n', pos);
+        Line line;
+        line.begin = pos;
+        line.next = nl < 0 ? b.size() : nl + 1;
+        line.end = nl < 0 ? b.size() : nl;
+        if (line.end > line.begin && b.at(line.end - 1) == '\r')
+            --line.end;
+        line.text = decodeText(b.mid(line.begin, line.end - line.begin));
+        parsed.lines.append(line);
+        pos = line.next;
+    }
+    return parsed;
+}
+
+// The name of a section header line, or empty when the line is none.
+std::optional<QString> sectionName(const QString& lineText) {
+    const QString t = lineText.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct KeyHit {
+    qsizetype lineIndex = -1;
+    QString value;
+};
+
+struct SectionHit {
+    qsizetype headerIndex = -1;
+    qsizetype lastContentIndex = -1; // last non-blank line of the section (the header when it has none)
+    qsizetype endIndex = -1;         // index of the next section's header, or lines.size()
+    KeyHit key;
+};
+
+QString unquote(QString value) {
+    value = value.trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+SectionHit findSection(const ParsedFile& file, const QString& section) {
+    SectionHit hit;
+    const auto& lines = file.lines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i].text);
+        if (!name)
+            continue;
+        if (hit.headerIndex >= 0) { // the next header ends the section we found
+            hit.endIndex = i;
+            return hit;
+        }
+        if (!sameName(*name, section))
+            continue;
+        hit.headerIndex = i;
+        hit.lastContentIndex = i;
+    }
+    if (hit.headerIndex < 0)
+        return hit;
+    hit.endIndex = lines.size();
+    return hit;
+}
+
+void findKey(const ParsedFile& file, SectionHit& hit, const QString& key) {
+    for (qsizetype i = hit.headerIndex + 1; i < hit.endIndex; ++i) {
+        const QString& text = file.lines[i].text;
+        if (!text.trimmed().isEmpty())
+            hit.lastContentIndex = i;
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
+        if (eq < 0 || hit.key.lineIndex >= 0)
+            continue;
+        if (sameName(text.left(eq).trimmed(), key)) {
+            hit.key.lineIndex = i;
+            hit.key.value = unquote(text.mid(eq + 1));
+        }
+    }
+}
+
+SectionHit lookup(const ParsedFile& file, const QString& section, const QString& key) {
+    SectionHit hit = findSection(file, section);
+    if (hit.headerIndex >= 0)
+        findKey(file, hit, key);
+    return hit;
+}
+
+// Reading the same unchanged file again reuses its parse; the bytes are compared, so a read is never stale.
+const ParsedFile& parsedCache(const QString& path, QByteArray bytes) {
+    static QString cachedPath;
+    static ParsedFile cached;
+    if (path != cachedPath || bytes != cached.bytes) {
+        cached = parse(std::move(bytes));
+        cachedPath = path;
+    }
+    return cached;
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultText,
+                                int bufferSize, const QString& path) {
+    if (bufferSize < 1)
+        return {};
+    QString value = defaultText;
+    if (const auto bytes = readBytes(path)) {
+        const SectionHit hit = lookup(parsedCache(path, *bytes), section, key);
+        if (hit.key.lineIndex >= 0)
+            value = hit.key.value;
+    }
+    return cutToAnsiWidth(value, bufferSize - 1);
+}
+
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
+                          int bufferSize, const QString& path) {
+    if (bufferSize < 1)
+        return {};
+    const QString value = GetPrivateProfileString(section, key, defaultText, bufferSize, path);
+    // The buffer as the reader sees it: the value, its terminator, and the rest of the spaces.
+    QString buffer =
+        value + QChar(u'\0') + QString(qMax(0, bufferSize - ansiWidth(value) - 1), QLatin1Char(' '));
+    qsizetype first = 0;
+    while (first < buffer.size() && buffer.at(first) == QLatin1Char(' '))
+        ++first;
+    qsizetype last = buffer.size();
+    while (last > first && buffer.at(last - 1) == QLatin1Char(' '))
+        --last;
+    buffer = buffer.mid(first, last - first);
+    buffer.chop(1);
+    return buffer;
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& path) {
+    QByteArray bytes;
+    if (QFile::exists(path)) {
+        const auto existing = readBytes(path);
+        if (!existing)
+            return false;
+        bytes = *existing;
+    }
+    const ParsedFile file = parse(bytes);
+    const QByteArray& nl = file.newline;
+    const auto encode = [&](const QString& text) { return encodeText(text, file.encoding); };
+
+    QByteArray out;
+    const SectionHit hit = lookup(file, section, key);
+    if (hit.key.lineIndex >= 0) {
+        // Replace the value after '=' and keep the rest of the line's bytes, its key spelling among them.
+        const Line& line = file.lines[hit.key.lineIndex];
+        const qsizetype eq = file.bytes.indexOf('=', line.begin);
+        out = file.bytes.left(eq + 1) + encode(value) + file.bytes.mid(line.end);
+    } else if (hit.headerIndex >= 0) {
+        const Line& after = file.lines[hit.lastContentIndex];
+        const bool terminated = after.next > after.end;
+        out = file.bytes.left(after.next);
+        if (!terminated)
+            out += nl;
+        out += encode(key + QLatin1Char('=') + value) + nl + file.bytes.mid(after.next);
+    } else {
+        out = file.bytes;
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += nl;
+        out += encode(QLatin1Char('[') + section + QLatin1Char(']')) + nl;
+        out += encode(key + QLatin1Char('=') + value) + nl;
+    }
+
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly))
+        return false;
+    if (save.write(out) != out.size()) {
+        save.cancelWriting();
+        return false;
+    }
+    return save.commit();
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Profile strings of ini-format files, with the semantics the program's settings readers were written for:
+// sections and keys compared without regard to case, the first of duplicate sections or keys wins, values
+// trimmed with one pair of enclosing double quotes removed, a missing key gives the default and an empty one
+// the empty text. Every read sees the file as it is on disk; a write changes the one value in place (or adds
+// the key or the section) and keeps every other byte, and replaces the file atomically.
+
+#include <QString>
+
+namespace platform {
+
+// The profile function itself: the value (or the default when the key or the file is missing), cut to at
+// most bufferSize - 1 bytes. bufferSize below 1 gives the empty text.
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultText,
+                                int bufferSize, const QString& path);
+
+// Creates the file, the section and the key as needed. False when the file could not be written
+// (missing folder, no permission); the file is then unchanged.
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& path);
+
+// The program's reading rule on top of the profile function: a buffer of bufferSize spaces receives the
+// value and its terminator, blanks at both ends are removed and then the last character (the terminator).
+// So no value comes back longer than bufferSize - 1 bytes.
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
+                          int bufferSize, const QString& path);
+
+} // namespace platform

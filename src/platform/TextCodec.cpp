@@ -1,0 +1,85 @@
+#include "platform/TextCodec.h"
+
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <climits>
+#include <iconv.h>
+
+namespace platform {
+
+namespace {
+
+QByteArray convert(const QByteArray& input, const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out;
+    out.resize(input.size() * 4 + 16);
+    char* in = const_cast<char*>(input.constData());
+    size_t inLeft = static_cast<size_t>(input.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            break; // cannot happen with the generous buffer; stop rather than loop
+        // An invalid or cut sequence: substitute and skip one byte.
+        if (outLeft == 0)
+            break;
+        *outPtr++ = '?';
+        --outLeft;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(cd);
+    out.truncate(static_cast<qsizetype>(outPtr - out.data()));
+    return out;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes, TextEncoding* taken) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (taken)
+            *taken = TextEncoding::Utf8;
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    if (taken)
+        *taken = TextEncoding::Gbk;
+    return QString::fromUtf8(convert(bytes, "UTF-8", "GB18030"));
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    return convert(text.toUtf8(), "GB18030", "UTF-8");
+}
+
+int ansiWidth(const QString& text) {
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < 0x80 ? 1 : 2; // a surrogate pair counts 2 + 2
+    return width;
+}
+
+QString cutToAnsiWidth(const QString& text, int maxBytes) {
+    int width = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const int w = text.at(i).unicode() < 0x80 ? 1 : (pair ? 4 : 2);
+        if (width + w > maxBytes)
+            break;
+        width += w;
+        i += pair ? 2 : 1;
+    }
+    return text.left(i);
+}
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/ErrorTrap.h"
+#include "platform/vb.h"
+#include "shell/modShowErr.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A guarded procedure in the original's shape: steps run until one fails; what ran stays done.
+int stepsDone = 0;
+void guardedProcedure(int failAtStep) {
+    guarded(QStringLiteral("modTest->Procedure:"), [&] {
+        for (int step = 1; step <= 3; ++step) {
+            if (step == failAtStep)
+                vb::raise(vb::errOverflow, QStringLiteral("Overflow"));
+            ++stepsDone;
+        }
+    });
+}
+
+// A procedure without a trap passes the failure on to the nearest trapped caller.
+void untrappedHelper() {
+    throw std::out_of_range("index");
+}
+
+TEST(ErrorTrap, FailureStopsTheBodyKeepsEarlierEffectsAndRecordsTheTag) {
+    const struct {
+        int failAt;
+        int done;
+        bool reported;
+    } cases[] = {{0, 3, false}, {1, 0, true}, {2, 1, true}, {3, 2, true}};
+    for (const auto& c : cases) {
+        modShowErr::clearRecorded();
+        stepsDone = 0;
+        guardedProcedure(c.failAt);
+        EXPECT_EQ(stepsDone, c.done) << "fail at " << c.failAt;
+        EXPECT_EQ(modShowErr::recordedTags(),
+                  c.reported ? QStringList{QStringLiteral("modTest->Procedure:")} : QStringList{});
+    }
+}
+
+TEST(ErrorTrap, NearestTrappedCallerReportsUnderItsOwnTag) {
+    modShowErr::clearRecorded();
+    bool afterHelper = false;
+    const bool completed = guarded(QStringLiteral("outer"), [&] {
+        guarded(QStringLiteral("inner"), [] {}); // a trapped callee that succeeds reports nothing
+        untrappedHelper();
+        afterHelper = true;
+    });
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(afterHelper);
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("outer")});
+
+    modShowErr::clearRecorded();
+    EXPECT_TRUE(guarded(QStringLiteral("outer"), [] { guarded(QStringLiteral("inner"), untrappedHelper); }));
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("inner")});
+}
+
+TEST(ErrorTrap, AnyThrownValueIsCaught) {
+    modShowErr::clearRecorded();
+    EXPECT_FALSE(guarded(QStringLiteral("t"), [] { throw 42; }));
+    EXPECT_EQ(modShowErr::recordedTags().size(), 1);
+}
+
+TEST(ErrorTrap, GuardedSlotForwardsArgumentsAndSwallowsFailures) {
+    modShowErr::clearRecorded();
+    int seen = 0;
+    auto slot = guardedSlot(QStringLiteral("frmTest->cmd_Click"), [&](int row, int col) {
+        seen = row * 10 + col;
+        if (row == 9)
+            throw vb::VbError(vb::errSubscript, QStringLiteral("Subscript out of range"));
+    });
+    slot(1, 2);
+    EXPECT_EQ(seen, 12);
+    slot(9, 1);
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("frmTest->cmd_Click")});
+}
+
+TEST(ErrorReporter, EmptyAndRepeatedTagsAreHarmless) {
+    modShowErr::clearRecorded();
+    for (int i = 0; i < 5000; ++i)
+        modShowErr::ShowErr(QString());
+    EXPECT_EQ(modShowErr::recordedTags().size(), 1000); // bounded
+    modShowErr::clearRecorded();
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty());
+}
+
+} // namespace

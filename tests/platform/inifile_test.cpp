@@ -1,0 +1,186 @@
+#include "platform/IniFile.h"
+#include "platform/TextCodec.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+using platform::GetPrivateProfileString;
+using platform::ReadProfileString;
+using platform::WritePrivateProfileString;
+
+namespace {
+
+class ProfileStrings : public test::ProgramFolderTest {
+protected:
+    QString ini() const { return path(QStringLiteral("t.ini")); }
+    QString read(const char* section, const char* key, const char* def, int size) {
+        return ReadProfileString(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(def),
+                                 size, ini());
+    }
+};
+
+TEST_F(ProfileStrings, ReadingRule) {
+    writeFile(QStringLiteral("t.ini"), "junk=before any section\n"
+                                       "[Setting]\n"
+                                       "Language=12345678\n"
+                                       "Long=123456789\n"
+                                       "FirRun=100\n"
+                                       "Two=10\n"
+                                       "Empty=\n"
+                                       "Spaced =   padded value   \n"
+                                       "Quoted=\"  lead and trail  \"\n"
+                                       "HalfQuote=\"open\n"
+                                       "Dup=first\n"
+                                       "dup=second\n"
+                                       "Eq=a=b\n"
+                                       "no equals sign here\n"
+                                       "[ setting ]\n"
+                                       "Other=from the second section of that name\n"
+                                       "[Soft]\n"
+                                       "Update=2\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* def;
+        int size;
+        const char* expected;
+    } cases[] = {
+        {"Setting", "Language", "2", 9, "12345678"}, // eight digits come back whole
+        {"Setting", "Long", "2", 9, "12345678"},     // a ninth is cut
+        {"Setting", "FirRun", "2", 3, "10"},         // "100" cut to "10"
+        {"Setting", "Two", "2", 3, "10"},
+        {"Setting", "Empty", "dflt", 9, ""},            // present but empty: empty, not the default
+        {"Setting", "Missing", "dflt", 9, "dflt"},      // missing: the default
+        {"Setting", "Missing", "123456789", 5, "1234"}, // the default is cut too
+        {"SETTING", "LANGUAGE", "2", 9, "12345678"},    // sections and keys regardless of case
+        {"Setting", "Spaced", "", 30, "padded value"},
+        {"Setting", "Quoted", "", 30, "lead and trail  "}, // quotes removed; the reader trims only the front
+        {"Setting", "HalfQuote", "", 30, "\"open"},
+        {"Setting", "Dup", "", 30, "first"}, // first duplicate wins
+        {"Setting", "Eq", "", 30, "a=b"},
+        {"Setting", "Other", "dflt", 30, "dflt"}, // only the first section of a name is read
+        {"Setting", "junk", "dflt", 30, "dflt"},
+        {"Soft", "Update", "1", 5, "2"},
+        {"NoSuch", "Update", "1", 5, "1"},
+        {"Setting", "Language", "2", 1, ""}, // a one-byte buffer holds only the terminator
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.section, c.key, c.def, c.size).toStdString(), c.expected)
+            << c.section << "/" << c.key << " size " << c.size;
+}
+
+TEST_F(ProfileStrings, MissingFileReadsDefaultsAndIsNotCreated) {
+    EXPECT_EQ(read("Setting", "Language", "2", 9), QStringLiteral("2"));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(ProfileStrings, ApiResultIsCutToBufferMinusOne) {
+    writeFile(QStringLiteral("t.ini"), "[S]\nk=abcdef\n");
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), {}, 4, ini()),
+              QStringLiteral("abc"));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), {}, 0, ini()), QString());
+}
+
+TEST_F(ProfileStrings, LimitsCountChineseCharactersAsTwoBytes) {
+    writeFile(QStringLiteral("t.ini"), "[Setting]\nChsFont=宋体\nName=一二三四五\n");
+    EXPECT_EQ(read("Setting", "ChsFont", "", 30), QStringLiteral("宋体"));
+    EXPECT_EQ(read("Setting", "ChsFont", "", 5), QStringLiteral("宋体")); // 4 bytes fit in 5
+    EXPECT_EQ(read("Setting", "ChsFont", "", 4), QStringLiteral("宋"));   // a character is never split
+    EXPECT_EQ(read("Setting", "Name", "", 8), QStringLiteral("一二三"));
+}
+
+TEST_F(ProfileStrings, GbkFileIsRead) {
+    // "[Setting]\nChsFont=宋体\n" as a Chinese Windows system writes it.
+    writeFile(QStringLiteral("t.ini"),
+              QByteArray("[Setting]\r\nChsFont=\xCB\xCE\xCC\xE5\r\nEngFont=Arial\r\n"));
+    EXPECT_EQ(read("Setting", "ChsFont", "", 30), QStringLiteral("宋体"));
+    EXPECT_EQ(read("Setting", "EngFont", "", 30), QStringLiteral("Arial"));
+}
+
+TEST_F(ProfileStrings, ReadsAreNeverStale) {
+    writeFile(QStringLiteral("t.ini"), "[S]\nk=1\n");
+    EXPECT_EQ(read("S", "k", "", 9), QStringLiteral("1"));
+    writeFile(QStringLiteral("t.ini"), "[S]\nk=2\n"); // same size, same second
+    EXPECT_EQ(read("S", "k", "", 9), QStringLiteral("2"));
+    QFile::remove(ini());
+    EXPECT_EQ(read("S", "k", "gone", 9), QStringLiteral("gone"));
+}
+
+TEST_F(ProfileStrings, WriteCreatesFileSectionAndKey) {
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Setting"), QStringLiteral("FirRun"),
+                                          QStringLiteral("1"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), QByteArray("[Setting]\nFirRun=1\n"));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Soft"), QStringLiteral("Update"),
+                                          QStringLiteral("0"), ini()));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("setting"), QStringLiteral("Language"),
+                                          QStringLiteral("3"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+              QByteArray("[Setting]\nFirRun=1\nLanguage=3\n[Soft]\nUpdate=0\n"));
+}
+
+TEST_F(ProfileStrings, WriteKeepsEveryOtherByte) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    } cases[] = {
+        {"replace in place, key spelling kept",
+         "; head\r\n[Setting]\r\n  language = 2\r\nB=x\r\n\r\n[Soft]\r\nU=1", "Setting", "Language", "3",
+         "; head\r\n[Setting]\r\n  language =3\r\nB=x\r\n\r\n[Soft]\r\nU=1"},
+        {"replace a quoted value", "[S]\nk=\"old\"\nz=1\n", "S", "K", "new", "[S]\nk=new\nz=1\n"},
+        {"append to a section before the blank line", "[A]\na=1\n\n[B]\nb=2\n", "A", "n", "v",
+         "[A]\na=1\nn=v\n\n[B]\nb=2\n"},
+        {"append to the last section without a final line end", "[A]\na=1", "A", "n", "v", "[A]\na=1\nn=v\n"},
+        {"append to an empty section", "[A]\n[B]\n", "a", "n", "v", "[A]\nn=v\n[B]\n"},
+        {"append a section with the file's line ends", "[A]\r\na=1\r\n", "B", "n", "v",
+         "[A]\r\na=1\r\n[B]\r\nn=v\r\n"},
+        {"append a section after a file without a final line end", "[A]\na=1", "B", "n", "v",
+         "[A]\na=1\n[B]\nn=v\n"},
+        {"only the first duplicate changes", "[A]\nk=1\nk=2\n[A]\nk=3\n", "A", "k", "9",
+         "[A]\nk=9\nk=2\n[A]\nk=3\n"},
+        {"an empty value", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("t.ini"), c.before);
+        ASSERT_TRUE(WritePrivateProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                              QString::fromUtf8(c.value), ini()))
+            << c.name;
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")).toStdString(), std::string(c.after)) << c.name;
+    }
+}
+
+TEST_F(ProfileStrings, WriteIntoGbkFileStaysGbk) {
+    const QByteArray before("[Setting]\r\nChsFont=\xCB\xCE\xCC\xE5\r\nName=x\r\n");
+    writeFile(QStringLiteral("t.ini"), before);
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Setting"), QStringLiteral("Name"),
+                                          QStringLiteral("黑体"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+              QByteArray("[Setting]\r\nChsFont=\xCB\xCE\xCC\xE5\r\nName=\xBA\xDA\xCC\xE5\r\n"));
+    EXPECT_EQ(read("Setting", "Name", "", 30), QStringLiteral("黑体"));
+}
+
+TEST_F(ProfileStrings, FailedWriteIsReportedAndChangesNothing) {
+    const QString missingFolder = path(QStringLiteral("no/such/folder/t.ini"));
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
+                                           missingFolder));
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("adir")));
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
+                                           path(QStringLiteral("adir"))));
+}
+
+TEST(TextCodec, AnsiWidthAndCut) {
+    EXPECT_EQ(platform::ansiWidth(QStringLiteral("ab宋体")), 6);
+    EXPECT_EQ(platform::cutToAnsiWidth(QStringLiteral("ab宋体"), 5), QStringLiteral("ab宋"));
+    EXPECT_EQ(platform::cutToAnsiWidth(QStringLiteral("ab宋体"), 3), QStringLiteral("ab"));
+    const QString astral = QString::fromUcs4(U"a\U00020000b");
+    EXPECT_EQ(platform::ansiWidth(astral), 6);
+    EXPECT_EQ(platform::cutToAnsiWidth(astral, 4), QStringLiteral("a")); // the pair is never split
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+// Main of the tests of windows: headless, scripted dialogs, and no modal loop left running.
+#include "platform/WidgetDialogs.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Dialogs::setProvider(&test::ScriptedDialogs::instance());
+    Dialogs::setModalHandler([](QDialog&) {
+        ADD_FAILURE() << "a modal window was shown without a handler set by the test";
+        return 0;
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
