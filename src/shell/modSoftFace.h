@@ -1,0 +1,25 @@
+#pragma once
+// The UI text table: every caption, list item, status text and message of the user-facing windows, by
+// index, in the language of gintLanguage. Filled at start-up and not changed while the program runs.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Language code: 1 simplified Chinese, 2 traditional Chinese, 3 English; the fill takes anything else as 3.
+inline int16_t gintLanguage = 0;
+
+constexpr int kSoftFaceLast = 1000;
+inline std::array<QString, kSoftFaceLast + 1> gstrSoftFace;
+
+namespace modSoftFace {
+
+// Fills entries 0 to 899 for gintLanguage (setting it to 3 when it is not 1, 2 or 3); 136 to 139 and
+// 357 to 359 are never assigned, nor is anything from 900 on.
+void InitSoftFace();
+
+// The text of one entry in one language (1 to 3), straight from the compiled-in blocks.
+QString blockText(int language, int index);
+
+} // namespace modSoftFace
