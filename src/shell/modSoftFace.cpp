@@ -43,12 +43,6 @@ bool neverAssigned(int index) {
 
 } // namespace
 
-QString blockText(int language, int index) {
-    if (language < 1 || language > 3 || index < 0 || index > kAssignedLast || neverAssigned(index))
-        return {};
-    return blocks()[language][index];
-}
-
 void InitSoftFace() {
     if (gintLanguage < 1 || gintLanguage > 3)
         gintLanguage = 3;

@@ -19,7 +19,4 @@ namespace modSoftFace {
 // 357 to 359 are never assigned, nor is anything from 900 on.
 void InitSoftFace();
 
-// The text of one entry in one language (1 to 3), straight from the compiled-in blocks.
-QString blockText(int language, int index);
-
 } // namespace modSoftFace
