@@ -508,7 +508,11 @@ void FlexGrid::setCurrentCell(int row, int col) {
     const QModelIndex index = model_->indexOf(row, col);
     if (index.isValid()) {
         fixedCurrent_.reset();
+        // The program's selection does not scroll (a range is coloured cell by cell); showCell() scrolls.
+        const bool autoScrolls = hasAutoScroll();
+        setAutoScroll(false);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        setAutoScroll(autoScrolls);
         reportCurrent(currentCell());
     } else {
         fixedCurrent_ = Cell{row, col};

@@ -10,7 +10,12 @@
 // and may cancel; its handler may also set the edit mode and the column's drop-down list for the cell at
 // hand, which then apply. Enter, leaving the cell or choosing from the drop-down list commits the editor;
 // Escape discards it. AfterEdit runs once the editor is closed and only when the committed text differs from
-// what the cell held; texts written by the program never raise it.
+// what the cell held; texts written by the program never raise it. When a Click handler has opened the
+// editor, a second press on it within the double-click time is the double-click on the cell: the editor
+// closes unchanged and DblClick runs.
+//
+// Selecting a cell from the program does not scroll; showCell() and setTopRow() do. Anything a window places
+// over a cell (a floating drop-down) should hide on AfterScroll and AfterRowColChange.
 //
 // Events are Qt signals named as the windows' handlers expect them. Handlers run directly (never queued), so
 // a handler can set BeforeEdit's cancel and KeyDown's key code (0 swallows the key). A failure that escapes a

@@ -398,6 +398,12 @@ TEST_F(FlexGridEditTest, ScrollingRaisesAfterScrollWithOldAndNewTopLeftCells) {
     grid.showCell(2, 1);
     EXPECT_EQ(grid.topRow(), 2);
     EXPECT_EQ(scrolls.count(), 2);
+    grid.setCurrentCell(400, 2); // selecting is no scrolling
+    EXPECT_EQ(grid.topRow(), 2);
+    EXPECT_EQ(scrolls.count(), 2);
+    QTest::keyClick(&grid, Qt::Key_Down); // the user's moves keep the current cell in view
+    EXPECT_EQ(grid.row(), 401);
+    EXPECT_GT(grid.topRow(), 300);
 }
 
 TEST_F(FlexGridEditTest, CurrentCellChangesAreReportedOnceEach) {
