@@ -145,26 +145,24 @@ const ParsedFile& parsedCache(const QString& path, QByteArray bytes) {
     return cached;
 }
 
-} // namespace
-
-QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultText,
-                                int bufferSize, const QString& path) {
+// The profile function over parsed text (none for a missing file).
+QString profileValue(const ParsedFile* file, const QString& section, const QString& key,
+                     const QString& defaultText, int bufferSize) {
     if (bufferSize < 1)
         return {};
     QString value = defaultText;
-    if (const auto bytes = readBytes(path)) {
-        const SectionHit hit = lookup(parsedCache(path, *bytes), section, key);
+    if (file) {
+        const SectionHit hit = lookup(*file, section, key);
         if (hit.key.lineIndex >= 0)
             value = hit.key.value;
     }
     return cutToAnsiWidth(value, bufferSize - 1);
 }
 
-QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
-                          int bufferSize, const QString& path) {
+// The reader's buffer step applied to what the profile function returned.
+QString readingRule(const QString& value, int bufferSize) {
     if (bufferSize < 1)
         return {};
-    const QString value = GetPrivateProfileString(section, key, defaultText, bufferSize, path);
     // The buffer as the reader sees it: the value, its terminator, and the rest of the spaces.
     QString buffer =
         value + QChar(u'\0') + QString(qMax(0, bufferSize - ansiWidth(value) - 1), QLatin1Char(' '));
@@ -177,6 +175,43 @@ QString ReadProfileString(const QString& section, const QString& key, const QStr
     buffer = buffer.mid(first, last - first);
     buffer.chop(1);
     return buffer;
+}
+
+// Parses of in-memory texts, kept apart from the file cache so that the two never evict each other.
+const ParsedFile& parsedTextCache(const QByteArray& bytes) {
+    static ParsedFile cached;
+    static bool filled = false;
+    if (!filled || bytes != cached.bytes) {
+        cached = parse(bytes);
+        filled = true;
+    }
+    return cached;
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultText,
+                                int bufferSize, const QString& path) {
+    if (bufferSize < 1)
+        return {};
+    const auto bytes = readBytes(path);
+    return profileValue(bytes ? &parsedCache(path, *bytes) : nullptr, section, key, defaultText, bufferSize);
+}
+
+QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
+                          int bufferSize, const QString& path) {
+    return readingRule(GetPrivateProfileString(section, key, defaultText, bufferSize, path), bufferSize);
+}
+
+bool ProfileSectionExists(const QString& section, const QString& path) {
+    const auto bytes = readBytes(path);
+    return bytes && findSection(parsedCache(path, *bytes), section).headerIndex >= 0;
+}
+
+QString ReadProfileStringFromText(const QString& section, const QString& key, const QString& defaultText,
+                                  int bufferSize, const QByteArray& iniText) {
+    return readingRule(profileValue(&parsedTextCache(iniText), section, key, defaultText, bufferSize),
+                       bufferSize);
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,

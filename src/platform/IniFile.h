@@ -25,4 +25,12 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
                           int bufferSize, const QString& path);
 
+// Whether the file holds the section (a missing or unreadable file holds none).
+bool ProfileSectionExists(const QString& section, const QString& path);
+
+// The reading rule over the bytes of an ini text held in memory (a compiled-in copy of a shipped file),
+// with the same semantics as a read of that text from a file.
+QString ReadProfileStringFromText(const QString& section, const QString& key, const QString& defaultText,
+                                  int bufferSize, const QByteArray& iniText);
+
 } // namespace platform

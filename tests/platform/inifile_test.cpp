@@ -107,6 +107,28 @@ TEST_F(ProfileStrings, ReadsAreNeverStale) {
     EXPECT_EQ(read("S", "k", "gone", 9), QStringLiteral("gone"));
 }
 
+TEST_F(ProfileStrings, SectionPresenceAndInMemoryTextReadLikeAFile) {
+    const QByteArray text = "[Setting]\nLanguage=12345678\n[ChInfo]\n5000=  16  \n5003=\"a|b\"\n";
+    writeFile(QStringLiteral("t.ini"), text);
+    EXPECT_TRUE(platform::ProfileSectionExists(QStringLiteral("chinfo"), ini()));
+    EXPECT_FALSE(platform::ProfileSectionExists(QStringLiteral("Soft"), ini()));
+    EXPECT_FALSE(platform::ProfileSectionExists(QStringLiteral("Setting"), path(QStringLiteral("none.ini"))));
+    const struct {
+        const char* section;
+        const char* key;
+        int size;
+    } cases[] = {{"ChInfo", "5000", 5},
+                 {"ChInfo", "5003", 30},
+                 {"Setting", "Language", 5},
+                 {"ChInfo", "5001", 5},
+                 {"Other", "5000", 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ReadProfileStringFromText(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                                      QStringLiteral("dflt"), c.size, text),
+                  read(c.section, c.key, "dflt", c.size))
+            << c.section << "/" << c.key;
+}
+
 TEST_F(ProfileStrings, WriteCreatesFileSectionAndKey) {
     ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Setting"), QStringLiteral("FirRun"),
                                           QStringLiteral("1"), ini()));

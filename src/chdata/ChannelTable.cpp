@@ -1,0 +1,27 @@
+#include "chdata/ChannelTable.h"
+
+#include "chdata/BcdFre.h"
+#include "chdata/DataAreaMap.h"
+#include "link/MemoryImages.h"
+
+#include <algorithm>
+
+namespace modChMem {
+
+void ClearChNames() {
+    for (auto& row : gbytChName)
+        std::fill(row.begin(), row.begin() + dataarea::kNameLength, uint8_t{0xFF});
+}
+
+void ClearChannel(int n) {
+    const int record = dataarea::channelRecord(n); // raises for a channel outside 1 to 256
+    const int name = dataarea::channelName(n);
+    auto& row = glngChInfo[n - 1];
+    row[kColEditMark] = 1;
+    row[kColRxFre] = kNoFrequency;
+    row[kColTxFre] = kNoFrequency;
+    std::fill_n(gbytFlashDat.begin() + record, dataarea::kChRecordSize, uint8_t{0xFF});
+    std::fill_n(gbytFlashDat.begin() + name, dataarea::kNameSlotSize, uint8_t{0xFF});
+}
+
+} // namespace modChMem

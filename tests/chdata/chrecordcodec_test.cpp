@@ -1,0 +1,341 @@
+#include "chdata/ChRecordCodec.h"
+
+#include "ChannelImageFixture.h"
+#include "chdata/BandLimits.h"
+#include "chdata/ChInfoDefinition.h"
+#include "chdata/ChannelTable.h"
+#include "chdata/DataAreaMap.h"
+#include "chdata/modCtdcs.h"
+#include "link/MemoryImages.h"
+#include "platform/vb.h"
+#include "shell/modShowErr.h"
+#include "shell/modSoftFace.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace modChMem;
+using Bytes = std::vector<uint8_t>;
+
+struct Change {
+    int address;
+    uint8_t before;
+    uint8_t after;
+    bool operator==(const Change&) const = default;
+    bool operator<(const Change& o) const {
+        return std::tie(address, before, after) < std::tie(o.address, o.before, o.after);
+    }
+};
+
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << std::hex << "0x" << c.address << ": " << int(c.before) << " -> " << int(c.after);
+}
+
+std::vector<Change> diff(const FlashImage& before, const FlashImage& after) {
+    std::vector<Change> changes;
+    for (int a = 0; a < kFlashSize; ++a)
+        if (before[a] != after[a])
+            changes.push_back({a, before[a], after[a]});
+    return changes;
+}
+
+// Changes of bytes from..from + n − 1, each from its byte in `before` to `after`.
+void expectRun(std::vector<Change>& list, int from, const Bytes& before, const Bytes& after) {
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            list.push_back({from + static_cast<int>(i), before[i], after[i]});
+}
+
+class ChRecordCodec : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        test::ProgramFolderTest::SetUp();
+        copyShipped(QStringLiteral("torvash.def"));
+        gintLanguage = 3;
+        modCtdcs::GenCtdcsListItems();
+        ReadChInfo();
+        gbytFlashDat.fill(0x5C);
+        fixture::BuildChannelImage();
+        // What an earlier load left in the table: no value of it may reach the image again.
+        for (auto& row : glngChInfo)
+            row.fill(7777);
+        for (auto& tones : gstrChCtdcs)
+            tones = {QString(), QString()};
+        ClearChNames();
+        modShowErr::clearRecorded();
+    }
+    void TearDown() override {
+        gstrCtdcsNone.clear();
+        test::ProgramFolderTest::TearDown();
+    }
+    static int record(int n) { return dataarea::channelRecord(n); }
+    static int name(int n) { return dataarea::channelName(n); }
+};
+
+TEST_F(ChRecordCodec, DecodeThenEncodeChangesExactlyTheDocumentedBytes) {
+    ASSERT_EQ(gintChCount, 256);
+    // An absent row keeps its tone texts and name codes from before; the encoder writes them.
+    gstrChCtdcs[129] = {QStringLiteral("88.5"), QStringLiteral("D023N")};
+    const auto oldName = fixture::NameSlotOf("OLD");
+    std::copy_n(oldName.begin(), 7, gbytChName[129].begin());
+
+    const FlashImage before = gbytFlashDat;
+    IicDatToChInfo();
+    ChInfoToIicDat();
+    const std::vector<Change> changes = diff(before, gbytFlashDat);
+
+    const Bytes ff4{0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes absentOptions{0x10, 0x10, 0x20,
+                              0x20}; // scan add by default; spare bits of an all-0xFF record
+    std::vector<Change> expected;
+    // 1: byte 12 loses bit 3 and the value 11 of bits 1-0.
+    expected.push_back({record(1) + 12, 0x0B, 0x00});
+    // 2: a transmit field that reads as none, and a tone word that reads as no tone.
+    expectRun(expected, record(2) + 4, {0x00, 0x00, 0x00, 0x00}, ff4);
+    expectRun(expected, record(2) + 8, {0x34, 0x12}, {0xFF, 0xFF});
+    // 4: absent at band A's upper limit: frequencies and tones gone, options from the defaults with the
+    // spare bits kept, the name from the table; name byte 7 untouched.
+    expectRun(expected, record(4), {0x00, 0x00, 0x40, 0x17, 0x00, 0x00, 0x40, 0x17, 0x9E, 0x02, 0x9E, 0x02},
+              Bytes(12, 0xFF));
+    expectRun(expected, record(4) + 12, {0xAA, 0x55, 0x3C, 0xC3}, {0x10, 0x10, 0x20, 0x00});
+    expectRun(expected, name(4), {0x0C, 0x11, 0x04, 0x3E, 0x3E, 0x3E, 0x3E}, Bytes(7, 0xFF));
+    // 7: absent at band B's upper limit.
+    expectRun(expected, record(7), {0x00, 0x00, 0x00, 0x52}, ff4);
+    expected.push_back({record(7) + 12, 0x00, 0x10});
+    // 8: a corrupt receive frequency is absent; its options were already those of an absent channel.
+    expectRun(expected, record(8), {0x00, 0x6A, 0x60, 0x14}, ff4);
+    // 9: a transmit field that is not BCD reads as none.
+    expectRun(expected, record(9) + 4, {0x00, 0x0A, 0x60, 0x14}, ff4);
+    // 10, 11: absent.
+    expectRun(expected, record(10), {0x00, 0x00, 0x00, 0x00}, ff4);
+    expectRun(expected, record(10) + 12, ff4, absentOptions);
+    expectRun(expected, record(11), {0x00, 0x00, 0x00, 0x11}, ff4);
+    expectRun(expected, record(11) + 12, ff4, absentOptions);
+    // 12: bit 3 of byte 12.
+    expected.push_back({record(12) + 12, 0x09, 0x01});
+    // 130: blank and absent: the table's tones and name.
+    expectRun(expected, record(130) + 8, ff4, {0x75, 0x03, 0x13, 0x28});
+    expectRun(expected, record(130) + 12, ff4, absentOptions);
+    expectRun(expected, name(130), Bytes(7, 0xFF), Bytes(oldName.begin(), oldName.begin() + 7));
+    // Every other blank record: the options of an absent channel.
+    std::set<int> listed;
+    for (const auto& spec : fixture::ChannelSpecs())
+        listed.insert(spec.n);
+    listed.insert(130);
+    for (int n = 1; n <= 256; ++n)
+        if (!listed.count(n))
+            expectRun(expected, record(n) + 12, ff4, absentOptions);
+
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changes, expected);
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+TEST_F(ChRecordCodec, DecodedTable) {
+    IicDatToChInfo();
+    using Row = std::array<int32_t, kChTableCols>;
+    const auto absentRow = [] {
+        Row row{7777, -1, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7777, 7777};
+        return row;
+    };
+    const struct {
+        int n;
+        Row row;
+        QString rxTone, txTone;
+    } cases[] = {
+        // columns: 0 mark, 1 rx, 2 tx, 3-4 tones, 5-10 options, 11 name, 12-18 options, 19-20 unused
+        {1,
+         {7777, 13600000, 13600000, 7777, 7777, 0, 0, 0, 0, 0, 1, 7777, 0, 3, 15, 7, 5, 3, 0, 7777, 7777},
+         "67.0",
+         "D023N"},
+        {2,
+         {7777, 14550000, -1, 7777, 7777, 1, 0, 1, 1, 1, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "None",
+         "None"},
+        {3,
+         {7777, 17399750, 17399750, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "None",
+         "None"},
+        {4, absentRow(), "", ""},
+        {5,
+         {7777, 40000000, -1, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "D754I",
+         "None"},
+        {8, absentRow(), "", ""},
+        {9,
+         {7777, 14600000, -1, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "None",
+         "None"},
+        {12,
+         {7777, 15000000, -1, 7777, 7777, 0, 0, 0, 1, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "None",
+         "None"},
+        {13,
+         {7777, 16000000, 16000000, 7777, 7777, 1, 1, 1, 0, 1, 1, 7777, 3, 3, 15, 31, 31, 3, 1, 7777, 7777},
+         "None",
+         "None"},
+        {129,
+         {7777, 44600625, 44600625, 7777, 7777, 1, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "88.5",
+         "88.5"},
+        {256,
+         {7777, 47000000, 5000000, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
+         "None",
+         "None"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(glngChInfo[c.n - 1], c.row) << c.n;
+        EXPECT_EQ(gstrChCtdcs[c.n - 1][0], c.rxTone) << c.n;
+        EXPECT_EQ(gstrChCtdcs[c.n - 1][1], c.txTone) << c.n;
+    }
+    EXPECT_EQ(ChNameText(1), QStringLiteral("AB     "));
+    EXPECT_EQ(ChNameText(13), QStringLiteral("\u2192{AZ}\u2190 "));
+    EXPECT_EQ(ChNameText(3), QString()); // a blank name field
+    EXPECT_EQ(gbytChName[3][0], 0xFF);   // an absent channel's name is not taken from the image
+}
+
+TEST_F(ChRecordCodec, TheChannelCountBoundsDecodeAndEncode) {
+    gintChCount = 16;
+    const FlashImage before = gbytFlashDat;
+    IicDatToChInfo();
+    ChInfoToIicDat();
+    EXPECT_EQ(glngChInfo[16][1], 7777);
+    EXPECT_TRUE(
+        std::equal(before.begin() + record(17), before.begin() + 0xD800, gbytFlashDat.begin() + record(17)));
+    EXPECT_TRUE(
+        std::equal(before.begin() + name(17), before.begin() + 0xE000, gbytFlashDat.begin() + name(17)));
+    EXPECT_NE(gbytFlashDat[record(16) + 12], before[record(16) + 12]); // row 16 was encoded
+
+    gintChCount = 300; // not from the settings file, which is clamped: the codec still stops at 256
+    IicDatToChInfo();
+    ChInfoToIicDat();
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty());
+}
+
+TEST_F(ChRecordCodec, OptionEncoding) {
+    const int n = 20;
+    auto& row = glngChInfo[n - 1];
+    const auto encode = [&](std::array<uint8_t, 4> image) {
+        std::copy(image.begin(), image.end(), gbytFlashDat.begin() + record(n) + 12);
+        CiChParaSol(n);
+        return std::array{gbytFlashDat[record(n) + 12], gbytFlashDat[record(n) + 13],
+                          gbytFlashDat[record(n) + 14], gbytFlashDat[record(n) + 15]};
+    };
+    row.fill(0);
+    EXPECT_EQ(encode({0xFF, 0xFF, 0xFF, 0xFF}), (std::array<uint8_t, 4>{0x00, 0x10, 0x20, 0x20}));
+    EXPECT_EQ(encode({0x00, 0xEF, 0xDF, 0xDF}), (std::array<uint8_t, 4>{0x00, 0x00, 0x00, 0x00}));
+    // Byte 13 = 0xFF decodes to 3, 1, 15 and encodes back to 0xFF.
+    row[17] = 3, row[10] = 1, row[14] = 15;
+    EXPECT_EQ(encode({0x00, 0xFF, 0x00, 0x00})[1], 0xFF);
+    // Values above a field's range are written as its top and the column follows.
+    row[14] = 20, row[15] = 40, row[16] = 32;
+    EXPECT_EQ(encode({0, 0, 0, 0}), (std::array<uint8_t, 4>{0x00, 0xEF, 0x1F, 0x1F}));
+    EXPECT_EQ((std::array{row[14], row[15], row[16]}), (std::array{15, 31, 31}));
+    // Values a field does not hold give 0: 2 in a one-bit field, 3 in the three-value field, 4 in two bits.
+    row.fill(0);
+    row[5] = 2, row[8] = 3, row[12] = 4, row[7] = 1, row[18] = 1;
+    EXPECT_EQ(encode({0, 0, 0, 0}), (std::array<uint8_t, 4>{0x84, 0x00, 0x00, 0x00}));
+    row[8] = 2;
+    EXPECT_EQ(encode({0, 0, 0, 0})[0], 0x86);
+    // A cleared row (-1 in the wide fields) writes byte 12 and leaves bytes 13 to 15 and the name.
+    row.fill(-1);
+    gbytChName[n - 1].fill(0x01);
+    EXPECT_EQ(encode({0xFF, 0x12, 0x34, 0x56}), (std::array<uint8_t, 4>{0x00, 0x12, 0x34, 0x56}));
+    EXPECT_EQ(gbytFlashDat[name(n)], 0xFF);
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty());
+}
+
+TEST_F(ChRecordCodec, FrequencyAndToneFieldsOfTheTable) {
+    const int n = 21;
+    auto& row = glngChInfo[n - 1];
+    const auto bytes = [&](int offset, int count) {
+        return Bytes(gbytFlashDat.begin() + record(n) + offset,
+                     gbytFlashDat.begin() + record(n) + offset + count);
+    };
+    const struct {
+        int32_t value;
+        Bytes stored;
+    } frequencies[] = {
+        {-1, {0xFF, 0xFF, 0xFF, 0xFF}},        {5000000, {0x00, 0x00, 0x00, 0x05}},
+        {44600625, {0x25, 0x06, 0x60, 0x44}},  {99999999, {0x99, 0x99, 0x99, 0x99}},
+        {100000000, {0xFF, 0xFF, 0xFF, 0xFF}}, // nine digits: no frequency rather than a wrong one
+        {-5, {0xFF, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& f : frequencies) {
+        row[1] = row[2] = f.value;
+        CiRxFreSol(n);
+        CiTxFreSol(n);
+        EXPECT_EQ(bytes(0, 4), f.stored) << f.value;
+        EXPECT_EQ(bytes(4, 4), f.stored) << f.value;
+    }
+    const struct {
+        QString text;
+        Bytes stored;
+    } tones[] = {{"None", {0xFF, 0xFF}},
+                 {"", {0xFF, 0xFF}},
+                 {"67.0", {0x9E, 0x02}},
+                 {"D023I", {0x13, 0xA8}},
+                 {"garbage!", {0xFF, 0xFF}}};
+    for (const auto& t : tones) {
+        gstrChCtdcs[n - 1] = {t.text, t.text};
+        CiCtdcsDecSol(n);
+        CiCtdcsEncSol(n);
+        EXPECT_EQ(bytes(8, 2), t.stored) << t.text.toStdString();
+        EXPECT_EQ(bytes(10, 2), t.stored) << t.text.toStdString();
+    }
+}
+
+TEST_F(ChRecordCodec, NameCoding) {
+    const struct {
+        QString text;
+        std::array<int16_t, 7> codes;
+    } cases[] = {
+        {"AB", {10, 11, 62, 62, 62, 62, 62}},
+        {"A~B", {10, 11, 62, 62, 62, 62, 255}},
+        {"ABCDEFGHIJ", {10, 11, 12, 13, 14, 15, 16}},
+        {"", {255, 255, 255, 255, 255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        ChNameCharSol(c.text, 7);
+        EXPECT_TRUE(std::equal(c.codes.begin(), c.codes.end(), gintChNameCode.begin()))
+            << c.text.toStdString();
+    }
+    gbytChName[0] = {10, 11, 62, 62, 62, 62, 62, 0, 0};
+    EXPECT_EQ(ChNameText(1), QStringLiteral("AB     "));
+    gbytChName[0] = {91, 200, 255, 255, 255, 255, 255, 0, 0};
+    EXPECT_EQ(ChNameText(1), QString());
+    gbytChName[0] = {10, 255, 11, 255, 255, 255, 255, 0, 0};
+    EXPECT_EQ(ChNameText(1), QStringLiteral("A B    "));
+
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty());
+    ChNameCharSol(QStringLiteral("AB"), 32);
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{"modChMem->ChNameCharSol"});
+}
+
+TEST_F(ChRecordCodec, ClearingAChannel) {
+    IicDatToChInfo();
+    const FlashImage before = gbytFlashDat;
+    ClearChannel(130);
+    EXPECT_EQ(diff(before, gbytFlashDat).size(), 0u); // channel 130 is blank already
+    ClearChannel(129);
+    const auto changes = diff(before, gbytFlashDat);
+    EXPECT_TRUE(std::all_of(changes.begin(), changes.end(), [](const Change& c) {
+        return c.after == 0xFF &&
+               ((c.address >= 0xD000 && c.address <= 0xD00F) || (c.address >= 0xDC00 && c.address <= 0xDC07));
+    }));
+    EXPECT_EQ(changes.size(), 16u + 7u); // every record byte, and the seven codes of "B1"
+    EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
+              (std::array{1, -1, -1}));
+    EXPECT_EQ(glngChInfo[128][5], 1);                       // options stay
+    EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("88.5")); // tones stay
+    EXPECT_EQ(gbytChName[128][0], 11);                      // name codes stay ("B")
+    EXPECT_THROW(ClearChannel(0), vb::VbError);
+    EXPECT_THROW(ClearChannel(257), vb::VbError);
+}
+
+} // namespace
