@@ -1,0 +1,235 @@
+// The channel editor window's skeleton: its load (the three list grids in each language), the channel page
+// set-up, and its refusal to close before the exit was confirmed.
+#include "editor/FrmChMem.h"
+
+#include "chdata/ChInfoDefinition.h"
+#include "chdata/ChannelTable.h"
+#include "chdata/DataAreaMap.h"
+#include "chdata/modCtdcs.h"
+#include "link/MemoryImages.h"
+#include "platform/FlexGrid.h"
+#include "platform/vb.h"
+#include "shell/mdimoduMain.h"
+#include "shell/modShowErr.h"
+#include "shell/modSoftFace.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+std::vector<QString> headers(const FlexGrid& grid) {
+    std::vector<QString> texts;
+    for (int c = 0; c < grid.cols(); ++c)
+        texts.push_back(grid.textMatrix(0, c));
+    return texts;
+}
+
+// What a size in twips reads back as: the grid holds whole pixels.
+int shown(int twips) {
+    return vb::pixelsToTwips(vb::twipsToPixels(twips));
+}
+
+std::vector<int> shown(std::vector<int> twips) {
+    for (int& t : twips)
+        t = shown(t);
+    return twips;
+}
+
+std::vector<int> widths(const FlexGrid& grid) {
+    std::vector<int> twips;
+    for (int c = 0; c < grid.cols(); ++c)
+        twips.push_back(grid.colWidthTwips(c));
+    return twips;
+}
+
+class FrmChMemTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        test::ProgramFolderTest::SetUp();
+        gintLanguage = 3;
+        gintSoftExit = 0;
+    }
+    void TearDown() override {
+        gintSoftExit = 1; // lets the fixture unload the window
+        test::ProgramFolderTest::TearDown();
+        gintSoftExit = 0;
+        gstrCtdcsNone.clear();
+    }
+};
+
+TEST_F(FrmChMemTest, LoadLaysOutTheListGridsInEachLanguage) {
+    const struct {
+        int16_t language;
+        std::vector<QString> twoTone, radio, phoneBook;
+        std::vector<int> phoneBookWidths;
+    } cases[] = {
+        {1,
+         {"序号", "A音频率", "A音时间", "B音频率", "B音时间", "间隔时间"},
+         {"序号", "频率(MHz)"},
+         {"序号", "CALL ID", "名称"},
+         {600, 2300, 1250}},
+        {2,
+         {"序號", "A音頻率", "A音時間", "B音頻率", "B音時間", "間隔時間"},
+         {"序號", "頻率(MHz)"},
+         {"序號", "CALL ID", "名稱"},
+         {600, 2300, 1200}},
+        {3,
+         {"No.", "A Fre", "A Time", "B Fre", "B Time", "Interval"},
+         {"No.", "Freq.(MHz)"},
+         {"No.", "CALL ID", "Name"},
+         {600, 2300, 1200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gintLanguage = c.language;
+        gintSoftExit = 1;
+        unloadAllForms();
+        gintSoftExit = 0;
+        FrmChMem& form = frmChMem();
+
+        const FlexGrid& twoTone = *form.vsfgGridTwoTone[0];
+        EXPECT_EQ(twoTone.rows(), 33);
+        EXPECT_EQ(headers(twoTone), c.twoTone);
+        EXPECT_EQ(widths(twoTone), shown({600, 1400, 1250, 1400, 1250, 1300}));
+        for (int col : {1, 3}) {
+            EXPECT_EQ(twoTone.colDataType(col), 14);
+            EXPECT_EQ(twoTone.colFormat(col), QStringLiteral("###.#"));
+            EXPECT_EQ(twoTone.colComboList(col), QString());
+        }
+        EXPECT_EQ(twoTone.colComboList(2).split(QLatin1Char('|')).size(), 97);
+        EXPECT_EQ(twoTone.colComboList(4), twoTone.colComboList(2));
+        EXPECT_EQ(twoTone.colComboList(5).split(QLatin1Char('|')).size(), 22);
+
+        const FlexGrid& radio = *form.vsfgGridRadio;
+        EXPECT_EQ(radio.rows(), 26);
+        EXPECT_EQ(headers(radio), c.radio);
+        EXPECT_EQ(widths(radio), shown({600, 1200}));
+        EXPECT_EQ(radio.colComboList(1).split(QLatin1Char('|')).size(), 212);
+
+        const FlexGrid& phoneBook = *form.vsfgGridPhoneBook;
+        EXPECT_EQ(phoneBook.rows(), 26);
+        EXPECT_EQ(headers(phoneBook), c.phoneBook);
+        EXPECT_EQ(widths(phoneBook), shown(c.phoneBookWidths));
+        EXPECT_EQ(phoneBook.colComboList(1), QString());
+        EXPECT_EQ(phoneBook.colComboList(2), QString());
+
+        for (const FlexGrid* grid : {&twoTone, &radio, &phoneBook}) {
+            const int rows = grid->rows();
+            EXPECT_EQ(grid->textMatrix(1, 0), QStringLiteral("1"));
+            EXPECT_EQ(grid->textMatrix(rows - 1, 0), QString::number(rows - 1));
+            const int height = shown(grid == &phoneBook ? 280 : 260);
+            EXPECT_EQ(grid->rowHeightTwips(0), height);
+            EXPECT_EQ(grid->rowHeightTwips(rows - 1), height);
+            for (int col = 0; col < grid->cols(); ++col)
+                EXPECT_EQ(grid->colAlignment(col), 4);
+            EXPECT_EQ(grid->row(), 1);
+            EXPECT_EQ(grid->col(), 1);
+            EXPECT_EQ(grid->fontSize(), 10);
+        }
+        // The hidden panel's two-tone grid keeps the window's own layout.
+        EXPECT_EQ(form.vsfgGridTwoTone[1]->rows(), 2);
+        EXPECT_EQ(form.vsfgGridTwoTone[1]->cols(), 2);
+    }
+}
+
+TEST_F(FrmChMemTest, ChannelPageSetUp) {
+    copyShipped(QStringLiteral("torvash.def"));
+    modSoftFace::InitSoftFace();
+    gbytFlashDat.fill(0x33);
+    glngChInfo[255][1] = 12345;
+    FrmChMem& form = frmChMem();
+    form.InitChMem();
+
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Channel Info"));
+    const FlexGrid& grid = *form.vsfgGridCh;
+    EXPECT_EQ(grid.backColorBkg(), vb::RGB(247, 247, 247));
+    ASSERT_EQ(grid.rows(), 257);
+    ASSERT_EQ(grid.cols(), 19);
+    const struct {
+        int row;
+        const char* label;
+        int32_t color;
+    } labels[] = {{1, "1 A", vb::RGB(0, 0, 255)},
+                  {128, "128 A", vb::RGB(0, 0, 255)},
+                  {129, "1 B", vb::RGB(255, 0, 255)},
+                  {256, "128 B", vb::RGB(255, 0, 255)}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(grid.textMatrix(l.row, 0), QString::fromLatin1(l.label));
+        EXPECT_EQ(grid.cellForeColor(l.row, 0), l.color) << l.label;
+    }
+    EXPECT_EQ(form.optFreBand[0]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(form.optFreBand[1]->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    EXPECT_EQ(grid.textMatrix(0, 1), QStringLiteral("Rx Freq"));
+    EXPECT_EQ(grid.textMatrix(0, 11), QStringLiteral("CH Name"));
+    EXPECT_EQ(grid.rowHeightTwips(0), shown(260));
+    EXPECT_EQ(grid.rowHeightTwips(256), shown(260));
+    EXPECT_EQ(grid.colWidthTwips(0), shown(800));
+    EXPECT_EQ(grid.colWidthTwips(1), shown(1150));
+    EXPECT_EQ(grid.colAlignment(18), 4);
+    EXPECT_EQ(grid.colFormat(1), QStringLiteral("###.#####"));
+    EXPECT_EQ(grid.colDataType(2), 14);
+    EXPECT_EQ(grid.colFormat(11), QStringLiteral("00000"));
+    EXPECT_EQ(grid.colFormat(3), QString());
+    EXPECT_EQ(grid.colFormat(5), QString());
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(grid.fontSize(), 10);
+
+    ASSERT_EQ(form.cboGridChCtdcs->count(), 261);
+    EXPECT_EQ(form.cboGridChCtdcs->itemText(0), QStringLiteral("None"));
+    EXPECT_EQ(form.cboGridChCtdcs->itemText(260), QStringLiteral("D754I"));
+    EXPECT_FALSE(form.cboGridChCtdcs->isVisible());
+
+    // The empty channel table: every record and name of the image cleared, every row without a channel.
+    EXPECT_TRUE(std::all_of(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xE000,
+                            [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_EQ(gbytFlashDat[0xE000], 0x33);
+    EXPECT_EQ(glngChInfo[255][1], -1);
+    EXPECT_EQ(grid.textMatrix(256, 18), QString());
+
+    EXPECT_EQ(glngGridBackColor, grid.backColor());
+    EXPECT_EQ(glngGridSelColor, grid.backColorSel());
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+TEST_F(FrmChMemTest, GridsOfFewerRowsAreLabelledByGroup) {
+    writeFile(QStringLiteral("torvash.def"), "[ChInfo]\n5000=200\n5002=4\n");
+    frmChMem().InitChMem();
+    const FlexGrid& grid = *frmChMem().vsfgGridCh;
+    ASSERT_EQ(grid.rows(), 201);
+    EXPECT_EQ(grid.textMatrix(128, 0), QStringLiteral("128 A"));
+    EXPECT_EQ(grid.textMatrix(200, 0), QStringLiteral("72 B"));
+    EXPECT_EQ(grid.cellForeColor(200, 0), vb::RGB(255, 0, 255));
+    EXPECT_EQ(grid.cols(), 5);
+    EXPECT_EQ(grid.colWidthTwips(4), shown(1000));
+}
+
+TEST_F(FrmChMemTest, ClosesOnlyAfterTheExitWasConfirmed) {
+    FrmChMem& form = frmChMem();
+    form.show();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(unload<FrmChMem>());
+    EXPECT_TRUE(isLoaded<FrmChMem>());
+    gintSoftExit = 1;
+    EXPECT_TRUE(unload<FrmChMem>());
+    EXPECT_FALSE(isLoaded<FrmChMem>());
+}
+
+TEST_F(FrmChMemTest, BandBoxesStartWithTheirDesignTextsAndColours) {
+    const FrmChMem& form = frmChMem();
+    const char* texts[] = {"136.00000", "174.00000", "400.00000", "470.00000"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.txtFreBand[i]->text(), QString::fromLatin1(texts[i]));
+        EXPECT_EQ(form.txtFreBand[i]->maxLength(), 9);
+        EXPECT_EQ(form.txtFreBand[i]->palette().color(QPalette::Text),
+                  i < 2 ? QColor(0, 0, 255) : QColor(192, 64, 0));
+    }
+}
+
+} // namespace
