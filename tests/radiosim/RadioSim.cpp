@@ -1,0 +1,670 @@
+#include "radiosim/RadioSim.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace radiosim {
+
+namespace {
+
+// The radio's command headers: 0x5A, the command byte, four fixed bytes.
+constexpr uint8_t kHeaders[10][6] = {
+    {0x5A, 0x31, 0xC6, 0x5D, 0x2B, 0x94}, {0x5A, 0x32, 0x7D, 0x15, 0xA3, 0xF8},
+    {0x5A, 0x33, 0xE8, 0x26, 0x4C, 0x91}, {0x5A, 0x34, 0x9B, 0x7F, 0xD0, 0x35},
+    {0x5A, 0x35, 0x52, 0xC8, 0xE1, 0x7A}, {0x5A, 0x36, 0xA1, 0xF3, 0x06, 0x4B},
+    {0x5A, 0x37, 0x0D, 0xB9, 0xE4, 0xC7}, {0x5A, 0x38, 0x47, 0xE1, 0xB3, 0x6D},
+    {0x5A, 0x39, 0x4E, 0x9A, 0x71, 0xC0}, {0x5A, 0x3A, 0xB2, 0x7C, 0x5E, 0x09},
+};
+constexpr uint8_t kModeWrite[3] = {0x5A, 0xC3, 0xE7};
+constexpr uint8_t kModeFlashRead[3] = {0x5A, 0x61, 0xD4};
+constexpr uint8_t kFinishProgram[8] = {0x00, 0xC4, 0x7B, 0x19, 0xD2, 0xE5, 0xA0, 0x36};
+constexpr uint8_t kFinishOther[8] = {0x11, 0x58, 0xE2, 0xA4, 0x09, 0x6B, 0xD7, 0xC3};
+constexpr uint8_t kPrefix22[3] = {0x22, 0xF1, 0x7B};
+constexpr uint8_t kClosingTail[5] = {0xD1, 0x9C, 0x2E, 0x7B, 0x46};
+constexpr uint8_t kPrefix55[3] = {0x55, 0xA3, 0xE1};
+constexpr uint8_t kMemInRam = 0x37;
+constexpr uint8_t kMemExtRam = 0x85;
+
+constexpr auto kStaleFrame = std::chrono::milliseconds(500);
+constexpr auto kQuiet = std::chrono::milliseconds(30);
+
+// The acknowledgement of a command: 0x5A, then the five later header bytes with their nibbles exchanged.
+Bytes ack(int command) {
+    Bytes a{0x5A};
+    for (int i = 1; i < 6; ++i) {
+        const uint8_t b = kHeaders[command][i];
+        a.push_back(static_cast<uint8_t>((b << 4) | (b >> 4)));
+    }
+    return a;
+}
+
+uint16_t sum16(Bytes::const_iterator first, Bytes::const_iterator last) {
+    uint32_t sum = 0x5AA5;
+    for (auto it = first; it != last; ++it)
+        sum += *it;
+    return static_cast<uint16_t>(sum & 0xFFFF);
+}
+
+uint16_t word(const Bytes& b, size_t at) {
+    return static_cast<uint16_t>((b[at] << 8) | b[at + 1]);
+}
+
+bool same(const Bytes& b, size_t at, const uint8_t* expected, size_t n) {
+    return b.size() >= at + n && std::equal(expected, expected + n, b.begin() + static_cast<long>(at));
+}
+
+std::string hex(const Bytes& bytes, size_t limit = 48) {
+    std::string s;
+    char buf[4];
+    for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
+        std::snprintf(buf, sizeof buf, "%02X", bytes[i]);
+        s += buf;
+    }
+    if (bytes.size() > limit)
+        s += "...(" + std::to_string(bytes.size()) + " bytes)";
+    return s;
+}
+
+std::string hex4(unsigned value) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%04X", value);
+    return buf;
+}
+
+// Length of the frame that starts the buffer: 0 while its length is not known yet, -1 for a command that
+// has no frame layout.
+int frameLength(int command, const Bytes& b) {
+    switch (command) {
+    case Hello:
+        return 6;
+    case ModeSelect:
+        return 9;
+    case WriteProgPage:
+    case WriteDataPage:
+        return 6 + 1 + 1024 + 1 + 2;
+    case ReadProgPage:
+    case ReadDataPage:
+        return 6 + 4 + 2;
+    case ReadMem:
+        return 6 + 5 + 2;
+    case WriteMem:
+        return b.size() < 11 ? 0 : 6 + 5 + word(b, 9) + 2;
+    case Special:
+        return 14;
+    default:
+        return -1;
+    }
+}
+
+const char* commandName(int command) {
+    static const char* names[] = {"hello",       "mode select",  "write page", "read page",  "command 4",
+                                  "read memory", "write memory", "special",    "write page", "read page"};
+    return command >= 0 && command < 10 ? names[command] : "?";
+}
+
+} // namespace
+
+const char* stateName(State state) {
+    switch (state) {
+    case State::Idle:
+        return "idle";
+    case State::Awake:
+        return "awake";
+    case State::WriteMode:
+        return "write mode";
+    case State::ReadMode:
+        return "flash-read mode";
+    }
+    return "?";
+}
+
+RadioSim::RadioSim() {
+    flash_.fill(0xFF);
+    // Firmware stamp "1036066866": version, month, day, one more byte, the firmware's model code (102).
+    const Bytes stamp = {0x10, 0x36, 0x06, 0x68, 0x66, 0x00, 0x00, 0x00, 0x00, 102};
+    std::copy(stamp.begin(), stamp.end(), extRam_.begin() + kStampAddr);
+    const Bytes tag = {0x5B, 0x32, 0x14, 0x14, 0x14, 0x14};
+    std::copy(tag.begin(), tag.end(), extRam_.begin() + kTagAddr);
+    extRam_[kModelFlagAddr] = 0x00;
+}
+
+RadioSim::~RadioSim() {
+    stop();
+}
+
+bool RadioSim::start(std::string* error) {
+    const auto fail = [&](const char* what) {
+        if (error)
+            *error = std::string(what) + ": " + std::strerror(errno);
+        if (slave_ >= 0)
+            ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+        slave_ = master_ = -1;
+        return false;
+    };
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0)
+        return fail("posix_openpt");
+    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+        return fail("grantpt/unlockpt");
+    char name[128];
+    if (::ptsname_r(master_, name, sizeof name) != 0)
+        return fail("ptsname");
+    // Our own handle on the device side keeps the terminal alive while the program opens and closes it.
+    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave_ < 0)
+        return fail("open slave");
+    termios t{};
+    if (::tcgetattr(slave_, &t) != 0)
+        return fail("tcgetattr");
+    ::cfmakeraw(&t);
+    ::cfsetspeed(&t, B9600);
+    if (::tcsetattr(slave_, TCSANOW, &t) != 0)
+        return fail("tcsetattr");
+    if (::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK) != 0)
+        return fail("fcntl");
+    path_ = name; // published only now, in raw mode
+    thread_ = std::thread([this] { serve(); });
+    return true;
+}
+
+void RadioSim::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (thread_.joinable())
+        thread_.join();
+    if (master_ >= 0)
+        ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    master_ = slave_ = -1;
+}
+
+void RadioSim::serve() {
+    for (;;) {
+        int fd;
+        int timeoutMs = 10;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return;
+            fd = master_;
+            for (const auto& r : replies_) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(r.due - Clock::now());
+                timeoutMs = std::clamp(static_cast<int>(left.count()), 0, timeoutMs);
+            }
+        }
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, timeoutMs); // a closed terminal (fd -1) just waits
+        std::lock_guard lock(mutex_);
+        if (p.revents & POLLIN)
+            readInput();
+        if (!pending_.empty() && Clock::now() - lastByte_ > kStaleFrame) {
+            violation("incomplete frame dropped: " + hex(pending_));
+            pending_.clear();
+        }
+        flushReplies();
+        changed_.notify_all();
+    }
+}
+
+void RadioSim::readInput() {
+    uint8_t buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        pending_.insert(pending_.end(), buf, buf + n);
+        lastByte_ = lastActivity_ = Clock::now();
+    }
+    parseFrames();
+}
+
+void RadioSim::parseFrames() {
+    // Drops the bytes up to the next byte that may start a frame, as one violation.
+    const auto resync = [this](const std::string& reason) {
+        const auto next = std::find(pending_.begin() + 1, pending_.end(), 0x5A);
+        violation(reason + ": " + hex(Bytes(pending_.begin(), next)) + " dropped");
+        pending_.erase(pending_.begin(), next);
+    };
+    while (!pending_.empty() && !disconnected_) {
+        if (pending_[0] != 0x5A) {
+            resync("stray bytes outside a frame");
+            continue;
+        }
+        if (pending_.size() < 2)
+            return;
+        const int command = pending_[1] - 0x31;
+        if (command < 0 || command > 9) {
+            resync("unknown command byte");
+            continue;
+        }
+        if (pending_.size() < 6)
+            return;
+        if (!same(pending_, 2, kHeaders[command] + 2, 4)) {
+            resync(std::string("wrong header of ") + commandName(command));
+            continue;
+        }
+        const int length = frameLength(command, pending_);
+        if (length < 0) {
+            resync(std::string(commandName(command)) + " has no frame the radio knows");
+            continue;
+        }
+        if (length == 0 || pending_.size() < static_cast<size_t>(length))
+            return;
+        const Bytes frame(pending_.begin(), pending_.begin() + length);
+        pending_.erase(pending_.begin(), pending_.begin() + length);
+        handleFrame(command, frame);
+    }
+}
+
+void RadioSim::handleFrame(int command, const Bytes& frame) {
+    std::string note;
+    const State before = state_;
+    Bytes reply = answer(command, frame, note);
+    if (state_ != before)
+        note += std::string(" [") + stateName(before) + " -> " + stateName(state_) + "]";
+    logFrame(LoggedFrame::FromProgram, command, frame, note);
+    if (!reply.empty())
+        sendReply(command, std::move(reply));
+}
+
+bool RadioSim::transition(int command, State from, std::initializer_list<State> allowed, const char* what) {
+    if (std::find(allowed.begin(), allowed.end(), from) != allowed.end())
+        return true;
+    violation(std::string(what) + " (" + commandName(command) + ") in state " + stateName(from));
+    return false;
+}
+
+Bytes RadioSim::answer(int command, const Bytes& frame, std::string& note) {
+    switch (command) {
+    case Hello:
+        note = "hello";
+        state_ = State::Awake;
+        return ack(Hello);
+    case ModeSelect: {
+        const bool write = same(frame, 6, kModeWrite, 3);
+        const bool read = same(frame, 6, kModeFlashRead, 3);
+        note = write ? "mode select: write" : read ? "mode select: flash read" : "mode select: unknown mode";
+        if (!write && !read) {
+            violation("unknown mode parameter " + hex(Bytes(frame.begin() + 6, frame.end())));
+            return {};
+        }
+        if (!transition(command, state_, {State::Awake}, "mode select without a hello before it"))
+            return {};
+        state_ = write ? State::WriteMode : State::ReadMode;
+        return ack(ModeSelect);
+    }
+    case ReadMem:
+    case WriteMem: {
+        const uint8_t type = frame[6];
+        const unsigned address = word(frame, 7);
+        const unsigned length = word(frame, 9);
+        const bool read = command == ReadMem;
+        note = std::string(read ? "read " : "write ") +
+               (type == kMemInRam ? "internal RAM " : "external RAM ") + hex4(address) + ", " +
+               std::to_string(length) + " bytes";
+        // A read's sum covers the whole frame before it, a write's the data bytes only.
+        const auto sumFirst = read ? frame.begin() : frame.begin() + 11;
+        const uint16_t expected = sum16(sumFirst, frame.end() - 2);
+        if (word(frame, frame.size() - 2) != expected) {
+            violation(note + ": sum " + hex(Bytes(frame.end() - 2, frame.end())) + ", radio computed " +
+                      hex({static_cast<uint8_t>(expected >> 8), static_cast<uint8_t>(expected)}));
+            return {};
+        }
+        if (!transition(command, state_, {State::WriteMode}, "memory access outside write mode"))
+            return {};
+        uint8_t* memory = type == kMemInRam ? inRam_.data() : type == kMemExtRam ? extRam_.data() : nullptr;
+        const size_t size = type == kMemInRam ? inRam_.size() : extRam_.size();
+        if (!memory) {
+            violation("unknown memory type " + hex({type}));
+            return {};
+        }
+        if (length == 0 || address + length > size) {
+            violation(note + ": outside the memory");
+            return {};
+        }
+        if (!read) {
+            std::copy(frame.begin() + 11, frame.end() - 2, memory + address);
+            return ack(WriteMem);
+        }
+        Bytes reply = ack(ReadMem);
+        reply.insert(reply.end(), frame.begin() + 6, frame.begin() + 11);
+        const size_t dataStart = reply.size();
+        reply.insert(reply.end(), memory + address, memory + address + length);
+        // The radio follows the data with their sum; the program does not look at it.
+        const uint16_t s = sum16(reply.begin() + static_cast<long>(dataStart), reply.end());
+        reply.push_back(static_cast<uint8_t>(s >> 8));
+        reply.push_back(static_cast<uint8_t>(s & 0xFF));
+        return reply;
+    }
+    case Special:
+        return answerSpecial(frame, note);
+    case WriteProgPage:
+    case ReadProgPage:
+    case WriteDataPage:
+    case ReadDataPage:
+        // Page frames: the next step of the simulator.
+        note = std::string(commandName(command)) + " (not simulated)";
+        violation("page frames are not simulated yet");
+        return {};
+    default:
+        return {};
+    }
+}
+
+Bytes RadioSim::answerSpecial(const Bytes& frame, std::string& note) {
+    const auto sumOk = [&] {
+        const uint16_t expected = sum16(frame.begin(), frame.end() - 2);
+        if (word(frame, 12) == expected)
+            return true;
+        violation(note + ": sum " + hex(Bytes(frame.end() - 2, frame.end())) + ", radio computed " +
+                  hex({static_cast<uint8_t>(expected >> 8), static_cast<uint8_t>(expected)}));
+        return false;
+    };
+    if (same(frame, 6, kFinishProgram, 8)) {
+        note = "finish after program pages";
+        if (!transition(Special, state_, {State::WriteMode}, "finish without a write"))
+            return {};
+        state_ = State::Idle;
+        return ack(Special);
+    }
+    if (same(frame, 6, kFinishOther, 8)) {
+        note = "finish after other pages";
+        if (!transition(Special, state_, {State::Awake}, "finish without a hello before it"))
+            return {};
+        state_ = State::Idle;
+        return ack(Special);
+    }
+    if (same(frame, 6, kPrefix22, 3)) {
+        const uint8_t a = frame[9];
+        const uint8_t b = frame[10];
+        const uint8_t c = frame[11];
+        if (same(frame, 9, kClosingTail, 5)) {
+            note = "closing frame";
+            if (!transition(Special, state_, {State::Awake, State::WriteMode}, "closing frame"))
+                return {};
+            state_ = State::Idle;
+            return ack(Special);
+        }
+        if (a == b && (a == 0xDC || a == 0x2A)) {
+            note = std::string("power adjust, ") + (a == 0xDC ? "first box" : "other box") + ", level " +
+                   std::to_string(c);
+            if (!sumOk() || !transition(Special, state_, {State::WriteMode}, "power adjust"))
+                return {};
+            return ack(Special);
+        }
+        if (a == 0x57 && b == 0x57) {
+            note = "function key " + hex({c});
+            if (!sumOk() || !transition(Special, state_, {State::Awake}, "function key"))
+                return {};
+            return ack(Special);
+        }
+    }
+    if (same(frame, 6, kPrefix55, 3) && frame[9] == frame[10] && frame[10] == frame[11]) {
+        note = "keypad key " + std::to_string(frame[9] - 0x20);
+        if (!sumOk() || !transition(Special, state_, {State::Awake}, "keypad key"))
+            return {};
+        return ack(Special);
+    }
+    note = "unknown special function";
+    violation("unknown special function " + hex(Bytes(frame.begin() + 6, frame.end())));
+    return {};
+}
+
+void RadioSim::sendReply(int command, Bytes reply) {
+    auto due = Clock::now();
+    std::string note;
+    for (Fault& f : faults_) {
+        if (f.times == 0 || (f.command != AnyCommand && f.command != command))
+            continue;
+        if (f.skip > 0) {
+            --f.skip;
+            continue;
+        }
+        if (f.times > 0)
+            --f.times;
+        switch (f.kind) {
+        case FaultKind::Silence:
+            logFrame(LoggedFrame::ToProgram, command, {}, "fault: silence");
+            return;
+        case FaultKind::Disconnect:
+            logFrame(LoggedFrame::ToProgram, command, {}, "fault: hang up");
+            hangUp();
+            return;
+        case FaultKind::Late:
+            due += std::chrono::milliseconds(f.delayMs);
+            note = "fault: late by " + std::to_string(f.delayMs) + " ms";
+            break;
+        case FaultKind::Truncated:
+            reply.resize(std::min(reply.size(), static_cast<size_t>(std::max(f.keepBytes, 0))));
+            note = "fault: cut to " + std::to_string(reply.size()) + " bytes";
+            break;
+        case FaultKind::WrongAck:
+            reply[2] ^= 0x01;
+            note = "fault: wrong acknowledgement";
+            break;
+        case FaultKind::WrongEcho:
+            if (reply.size() > 6 &&
+                (command == ReadMem || command == ReadProgPage || command == ReadDataPage)) {
+                reply[6] ^= 0x01;
+                note = "fault: wrong echo";
+            }
+            break;
+        case FaultKind::WrongSum:
+            if (reply.size() > 6) {
+                reply.back() ^= 0x01;
+                note = "fault: wrong sum";
+            }
+            break;
+        case FaultKind::ExtraBytes:
+            reply.insert(reply.end(), static_cast<size_t>(std::max(f.extraBytes, 0)), 0xEE);
+            note = "fault: " + std::to_string(f.extraBytes) + " extra bytes";
+            break;
+        }
+        break;
+    }
+    logFrame(LoggedFrame::ToProgram, command, reply, note);
+    replies_.push_back({due, std::move(reply)});
+}
+
+void RadioSim::flushReplies() {
+    if (disconnected_)
+        return;
+    const auto now = Clock::now();
+    // Replies go out in the order they are due; a reply not yet due holds back the ones queued after it.
+    while (!replies_.empty() && replies_.front().due <= now) {
+        Bytes& bytes = replies_.front().bytes;
+        const ssize_t n = bytes.empty() ? 0 : ::write(master_, bytes.data(), bytes.size());
+        if (n < 0)
+            return; // the terminal is full; try again on the next turn
+        bytes.erase(bytes.begin(), bytes.begin() + n);
+        if (!bytes.empty())
+            return;
+        replies_.erase(replies_.begin());
+        lastActivity_ = Clock::now();
+    }
+}
+
+void RadioSim::hangUp() {
+    disconnected_ = true;
+    replies_.clear();
+    pending_.clear();
+    ::close(master_);
+    master_ = -1;
+    // The device-side handle stays open until stop(): it keeps the terminal's number from being given to
+    // another terminal, whose radio the program would then reach on the old path.
+}
+
+void RadioSim::violation(const std::string& text) {
+    violations_.push_back(text);
+}
+
+void RadioSim::logFrame(LoggedFrame::Direction direction, int command, const Bytes& bytes,
+                        const std::string& note) {
+    LoggedFrame f{
+        direction,   command, bytes, note, direction == LoggedFrame::FromProgram ? lineSettings() : "",
+        Clock::now()};
+    if (listener_)
+        listener_(f);
+    log_.push_back(std::move(f));
+}
+
+std::string RadioSim::lineSettings() const {
+    termios t{};
+    if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0)
+        return "?";
+    static const std::pair<speed_t, int> speeds[] = {
+        {B110, 110},   {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},    {B4800, 4800},
+        {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    std::string rate = "custom";
+    for (const auto& [code, baud] : speeds)
+        if (::cfgetospeed(&t) == code)
+            rate = std::to_string(baud);
+    const int bits = (t.c_cflag & CSIZE) == CS8   ? 8
+                     : (t.c_cflag & CSIZE) == CS7 ? 7
+                     : (t.c_cflag & CSIZE) == CS6 ? 6
+                                                  : 5;
+    const char parity = !(t.c_cflag & PARENB) ? 'N' : (t.c_cflag & PARODD) ? 'O' : 'E';
+    return rate + " " + std::to_string(bits) + parity + ((t.c_cflag & CSTOPB) ? "2" : "1");
+}
+
+void RadioSim::writeExtRam(uint16_t address, const Bytes& bytes) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < bytes.size() && address + i < extRam_.size(); ++i)
+        extRam_[address + i] = bytes[i];
+}
+
+Bytes RadioSim::extRam(uint16_t address, int length) const {
+    std::lock_guard lock(mutex_);
+    const size_t end = std::min(extRam_.size(), static_cast<size_t>(address) + std::max(length, 0));
+    return address < end ? Bytes(extRam_.begin() + address, extRam_.begin() + static_cast<long>(end))
+                         : Bytes{};
+}
+
+void RadioSim::writeInRam(uint8_t address, const Bytes& bytes) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < bytes.size() && address + i < inRam_.size(); ++i)
+        inRam_[address + i] = bytes[i];
+}
+
+Bytes RadioSim::inRam(uint8_t address, int length) const {
+    std::lock_guard lock(mutex_);
+    const size_t end = std::min(inRam_.size(), static_cast<size_t>(address) + std::max(length, 0));
+    return address < end ? Bytes(inRam_.begin() + address, inRam_.begin() + static_cast<long>(end)) : Bytes{};
+}
+
+void RadioSim::writeFlash(uint32_t address, const Bytes& bytes) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < bytes.size() && address + i < flash_.size(); ++i)
+        flash_[address + i] = bytes[i];
+}
+
+Bytes RadioSim::flash(uint32_t address, int length) const {
+    std::lock_guard lock(mutex_);
+    const size_t end = std::min(flash_.size(), static_cast<size_t>(address) + std::max(length, 0));
+    return address < end ? Bytes(flash_.begin() + address, flash_.begin() + static_cast<long>(end)) : Bytes{};
+}
+
+void RadioSim::addFault(const Fault& fault) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(fault);
+}
+
+void RadioSim::clearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::vector<LoggedFrame> RadioSim::log() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+std::vector<std::string> RadioSim::violations() const {
+    std::lock_guard lock(mutex_);
+    return violations_;
+}
+
+int RadioSim::received(int command) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [command](const LoggedFrame& f) {
+        return f.direction == LoggedFrame::FromProgram && (command == AnyCommand || f.command == command);
+    }));
+}
+
+State RadioSim::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+bool RadioSim::disconnected() const {
+    std::lock_guard lock(mutex_);
+    return disconnected_;
+}
+
+void RadioSim::clearLog() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+    violations_.clear();
+}
+
+std::string RadioSim::describeLog() const {
+    std::lock_guard lock(mutex_);
+    std::string s;
+    for (const auto& f : log_) {
+        s += f.direction == LoggedFrame::FromProgram ? "  -> " : "  <- ";
+        s += f.bytes.empty() ? "(nothing)" : hex(f.bytes);
+        if (!f.note.empty())
+            s += "  " + f.note;
+        if (!f.line.empty())
+            s += "  [" + f.line + "]";
+        s += "\n";
+    }
+    for (const auto& v : violations_)
+        s += "  VIOLATION: " + v + "\n";
+    return s;
+}
+
+bool RadioSim::settle(std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        int unread = 0;
+        if (master_ >= 0)
+            ::ioctl(master_, FIONREAD, &unread);
+        const bool quiet = Clock::now() - lastActivity_ >= kQuiet;
+        if (unread == 0 && pending_.empty() && replies_.empty() && quiet)
+            return true;
+        if (changed_.wait_until(lock, std::min(deadline, Clock::now() + kQuiet)) == std::cv_status::timeout &&
+            Clock::now() >= deadline)
+            return false;
+    }
+}
+
+bool RadioSim::waitFor(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!predicate()) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void RadioSim::setFrameListener(std::function<void(const LoggedFrame&)> listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+} // namespace radiosim
