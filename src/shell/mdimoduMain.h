@@ -9,3 +9,7 @@ inline int16_t gintSoftExit = 0;
 // switches the selection colour between them.
 inline int32_t glngGridBackColor = 0;
 inline int32_t glngGridSelColor = 0;
+// The stop request that transfers watch: set while a stop box is ticked, cleared when a read or write starts.
+inline bool gblnStopCom = false;
+// The serial port in use, 1 to 16; transfers open this port.
+inline int16_t gintComPort = 1;

@@ -1,0 +1,6 @@
+#include "link/LinkNotifier.h"
+
+LinkNotifier& LinkNotifier::instance() {
+    static LinkNotifier notifier;
+    return notifier;
+}

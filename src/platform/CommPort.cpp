@@ -1,0 +1,304 @@
+#include "platform/CommPort.h"
+
+#include "platform/vb.h"
+#include "shell/modMain.h"
+#include "shell/modSoftFace.h"
+
+#include <QLoggingCategory>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcCommPort, "kr.commport", QtInfoMsg)
+
+namespace platform {
+
+namespace {
+
+constexpr int kFirstPort = 1;
+constexpr int kLastPort = 16;
+
+std::optional<QSerialPort::Parity> parityOf(const QString& text) {
+    const QString p = text.toLower();
+    if (p == QLatin1String("n"))
+        return QSerialPort::NoParity;
+    if (p == QLatin1String("e"))
+        return QSerialPort::EvenParity;
+    if (p == QLatin1String("o"))
+        return QSerialPort::OddParity;
+    if (p == QLatin1String("m"))
+        return QSerialPort::MarkParity;
+    if (p == QLatin1String("s"))
+        return QSerialPort::SpaceParity;
+    return std::nullopt;
+}
+
+// Compares names with runs of digits taken as numbers, so "ttyS2" comes before "ttyS10".
+bool naturalLess(const QString& a, const QString& b) {
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int ei = i;
+            int ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            const qulonglong na = a.mid(i, ei - i).toULongLong();
+            const qulonglong nb = b.mid(j, ej - j).toULongLong();
+            if (na != nb)
+                return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+bool isAdapter(const QString& name) {
+    return name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM"));
+}
+
+} // namespace
+
+std::optional<LineSettings> parseLineSettings(const QString& text) {
+    const QStringList f = text.split(QLatin1Char(','));
+    if (f.size() != 4)
+        return std::nullopt;
+    LineSettings line;
+    bool ok = false;
+    line.baud = f[0].trimmed().toInt(&ok);
+    if (!ok || line.baud <= 0)
+        return std::nullopt;
+    const auto parity = parityOf(f[1].trimmed());
+    if (!parity)
+        return std::nullopt;
+    line.parity = *parity;
+    const int bits = f[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return std::nullopt;
+    line.dataBits = static_cast<QSerialPort::DataBits>(bits);
+    const QString stop = f[3].trimmed();
+    if (stop == QLatin1String("1"))
+        line.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        line.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        line.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
+    return line;
+}
+
+QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices) {
+    std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) {
+        const bool aa = isAdapter(a.first);
+        const bool ba = isAdapter(b.first);
+        if (aa != ba)
+            return aa;
+        return naturalLess(a.first, b.first);
+    });
+    QStringList paths;
+    for (const auto& d : devices)
+        paths.append(d.second);
+    return paths;
+}
+
+QStringList systemSerialDevices() {
+    QList<std::pair<QString, QString>> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        devices.append({info.portName(), info.systemLocation()});
+    return orderSerialDevices(devices);
+}
+
+QString deviceForPort(int port) {
+    if (port < kFirstPort || port > kLastPort)
+        return {};
+    if (!gstrSetFile.isEmpty()) {
+        const QString mapped = settings::readText(settings::portMap(port)).trimmed();
+        if (!mapped.isEmpty())
+            return mapped;
+    }
+    const QStringList devices = systemSerialDevices();
+    return port <= devices.size() ? devices[port - 1] : QString();
+}
+
+OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return OpenFailure::NoDevice;
+    case QSerialPort::PermissionError:
+        return OpenFailure::Permission;
+    case QSerialPort::OpenError:
+        return OpenFailure::Busy;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+QString openFailureText(int port, const QString& device, OpenFailure failure, const QString& systemText) {
+    const int language = gintLanguage;
+    const auto pick = [language](const char* simplified, const char* traditional, const char* english) {
+        if (language == 1)
+            return QString::fromUtf8(simplified);
+        if (language == 2)
+            return QString::fromUtf8(traditional);
+        return QString::fromUtf8(english);
+    };
+    switch (failure) {
+    case OpenFailure::NoDevice:
+        if (device.isEmpty())
+            return pick("端口 %1 没有串口设备。请连接写频线，或在 torvash.def 的 [PortMap] 段中指定设备"
+                        "（例如 %1=/dev/ttyUSB0）。",
+                        "連接埠 %1 沒有串列裝置。請連接寫頻線，或在 torvash.def 的 [PortMap] 段中指定裝置"
+                        "（例如 %1=/dev/ttyUSB0）。",
+                        "Port %1 has no serial device. Connect the programming cable, or name the device in "
+                        "section [PortMap] of torvash.def (for example %1=/dev/ttyUSB0).")
+                .arg(port);
+        return pick("端口 %1（%2）不存在。请检查写频线是否已插好。",
+                    "連接埠 %1（%2）不存在。請檢查寫頻線是否已插好。",
+                    "Port %1 (%2) does not exist. Check that the programming cable is plugged in.")
+            .arg(port)
+            .arg(device);
+    case OpenFailure::Permission:
+        return pick("无法打开端口 %1（%2）：没有访问权限。当前用户不能使用串口设备，请把它加入 \"dialout\" 组"
+                    "（sudo usermod -aG dialout $USER），然后注销并重新登录。",
+                    "無法開啟連接埠 %1（%2）：沒有存取權限。目前使用者不能使用串列裝置，請把它加入 "
+                    "\"dialout\" "
+                    "群組（sudo usermod -aG dialout $USER），然後登出並重新登入。",
+                    "Port %1 (%2) cannot be opened: permission denied. Your user account may not use serial "
+                    "devices; add it to the \"dialout\" group (sudo usermod -aG dialout $USER), then log out "
+                    "and log in again.")
+            .arg(port)
+            .arg(device);
+    case OpenFailure::Busy:
+        return pick("端口 %1（%2）正被其他程序使用。", "連接埠 %1（%2）正被其他程式使用。",
+                    "Port %1 (%2) is in use by another program.")
+            .arg(port)
+            .arg(device);
+    case OpenFailure::Other:
+        break;
+    }
+    return pick("无法打开端口 %1（%2）：%3", "無法開啟連接埠 %1（%2）：%3",
+                "Port %1 (%2) cannot be opened: %3")
+        .arg(port)
+        .arg(device, systemText);
+}
+
+CommPort::CommPort() {
+    QObject::connect(&serial_, &QSerialPort::errorOccurred,
+                     [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+CommPort::~CommPort() {
+    if (serial_.isOpen())
+        serial_.close();
+}
+
+void CommPort::setCommPort(int port) {
+    if (portOpen())
+        vb::raise(errPortAlreadyOpen, QStringLiteral("Port already open"));
+    if (port < kFirstPort || port > kLastPort)
+        vb::raise(errPortInvalid, QStringLiteral("Invalid port number %1").arg(port));
+    port_ = port;
+}
+
+void CommPort::setSettings(const QString& text) {
+    const auto line = parseLineSettings(text);
+    if (!line)
+        vb::raise(errInvalidPropertyValue, QStringLiteral("Invalid property value \"%1\"").arg(text));
+    if (serial_.isOpen() && !apply(*line))
+        vb::raise(
+            errSetCommState,
+            QStringLiteral("The device refused the settings \"%1\": %2").arg(text, serial_.errorString()));
+    settingsText_ = text;
+    line_ = *line;
+}
+
+bool CommPort::apply(const LineSettings& line) {
+    return serial_.setBaudRate(line.baud) && serial_.setParity(line.parity) &&
+           serial_.setDataBits(line.dataBits) && serial_.setStopBits(line.stopBits) &&
+           serial_.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+void CommPort::setPortOpen(bool open) {
+    if (!open) {
+        if (serial_.isOpen())
+            serial_.close();
+        open_ = false;
+        return;
+    }
+    if (portOpen())
+        return;
+    if (serial_.isOpen()) // the device went away; start over
+        serial_.close();
+    const QString device = deviceForPort(port_);
+    if (device.isEmpty())
+        vb::raise(errPortInvalid, openFailureText(port_, device, OpenFailure::NoDevice));
+    serial_.setPortName(device);
+    device_ = device;
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        const OpenFailure failure = classifyOpenFailure(serial_.error());
+        const QString text = openFailureText(port_, device, failure, serial_.errorString());
+        static constexpr int numbers[] = {errPortInvalid, errPortDenied, errPortAlreadyOpen, errPortInvalid};
+        vb::raise(numbers[static_cast<int>(failure)], text);
+    }
+    if (!apply(line_)) {
+        const QString reason = serial_.errorString();
+        serial_.close();
+        vb::raise(errSetCommState, QStringLiteral("The device %1 refused the settings \"%2\": %3")
+                                       .arg(device, settingsText_, reason));
+    }
+    serial_.clear();
+    open_ = true;
+}
+
+void CommPort::onError(QSerialPort::SerialPortError error) {
+    // A device that goes away under an open port keeps raising read errors; close it once and let
+    // portOpen() tell the link, instead of letting the errors spin.
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::WriteError;
+    if (!lost || !serial_.isOpen())
+        return;
+    qCWarning(lcCommPort).noquote() << "serial device" << device_ << "lost:" << serial_.errorString();
+    serial_.close();
+}
+
+int CommPort::inBufferCount() {
+    return serial_.isOpen() ? static_cast<int>(serial_.bytesAvailable()) : 0;
+}
+
+void CommPort::clearInBuffer() {
+    if (serial_.isOpen())
+        serial_.clear(QSerialPort::Input);
+}
+
+int CommPort::outBufferCount() {
+    return serial_.isOpen() ? static_cast<int>(serial_.bytesToWrite()) : 0;
+}
+
+void CommPort::clearOutBuffer() {
+    // Only bytes the control still holds are dropped. Bytes already passed to the device may still be on
+    // their way out at a low rate; flushing the device's queue would cut them off.
+    if (serial_.isOpen() && serial_.bytesToWrite() > 0)
+        serial_.clear(QSerialPort::Output);
+}
+
+QByteArray CommPort::input() {
+    return serial_.isOpen() ? serial_.readAll() : QByteArray();
+}
+
+void CommPort::output(const QByteArray& bytes) {
+    if (!open_)
+        vb::raise(errPortNotOpen, QStringLiteral("Port not open"));
+    if (serial_.isOpen()) // a device that went away swallows what is sent, like a pulled cable
+        serial_.write(bytes);
+}
+
+} // namespace platform

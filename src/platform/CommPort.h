@@ -1,0 +1,112 @@
+#pragma once
+// The serial control: port number, line settings text, open flag, the two buffer counts, byte input and
+// output, with the original control's rules. The link talks to it through SerialPortLike so that its tests
+// can put a port with virtual time in its place; CommPort is the real one, over QSerialPort.
+
+#include <QByteArray>
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// The properties and methods of the serial control that the link uses. Reception is polled.
+class SerialPortLike {
+public:
+    virtual ~SerialPortLike() = default;
+
+    // Port number 1 to 16. Setting it while the port is open, or outside 1 to 16, raises.
+    virtual int commPort() const = 0;
+    virtual void setCommPort(int port) = 0;
+    // Line settings text such as "9600,n,8,2" (rate, parity, data bits, stop bits). A text that is not one
+    // raises errInvalidPropertyValue; on an open port the new settings take effect at once.
+    virtual QString settings() const = 0;
+    virtual void setSettings(const QString& text) = 0;
+    // Opening raises when the device cannot be opened (the text says why). Reads false again once the device
+    // has gone away under an open port (a cable pulled out).
+    virtual bool portOpen() const = 0;
+    virtual void setPortOpen(bool open) = 0;
+    // Bytes received and not yet taken; setting the count to 0 is clearInBuffer().
+    virtual int inBufferCount() = 0;
+    virtual void clearInBuffer() = 0;
+    // Bytes handed to output() and not yet passed on to the device; clearOutBuffer() drops them.
+    virtual int outBufferCount() = 0;
+    virtual void clearOutBuffer() = 0;
+    // Takes every byte waiting in the receive buffer.
+    virtual QByteArray input() = 0;
+    // Sends the bytes; raises when the port is not open.
+    virtual void output(const QByteArray& bytes) = 0;
+};
+
+// Error numbers of the serial control's failures.
+enum CommError : int {
+    errInvalidPropertyValue = 380,
+    errPortInvalid = 8002,     // no such port or device
+    errPortAlreadyOpen = 8005, // port number changed while open, or the device is in use
+    errPortNotOpen = 8012,
+    errSetCommState = 8015, // the device refused the line settings
+    errPortDenied = 75,     // no permission to open the device
+};
+
+struct LineSettings {
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::TwoStop;
+};
+
+// "9600,n,8,2" style text: a positive rate, parity n/e/o/m/s, 5 to 8 data bits, 1, 1.5 or 2 stop bits.
+std::optional<LineSettings> parseLineSettings(const QString& text);
+
+// Serial devices of this system in port order: USB and ACM adapters first, then the rest, each group by
+// name with numbers compared as numbers (ttyS2 before ttyS10). Entries are (name, device path).
+QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices);
+QStringList systemSerialDevices();
+
+// The device behind port n: key n of section "PortMap" of the settings file when it has a value, else the
+// n-th serial device of the system; empty when there is none.
+QString deviceForPort(int port);
+
+// Why a port did not open, in the UI language, for the user.
+enum class OpenFailure { NoDevice, Permission, Busy, Other };
+OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error);
+QString openFailureText(int port, const QString& device, OpenFailure failure, const QString& systemText = {});
+
+class CommPort final : public SerialPortLike {
+public:
+    CommPort();
+    ~CommPort() override;
+    CommPort(const CommPort&) = delete;
+    CommPort& operator=(const CommPort&) = delete;
+
+    int commPort() const override { return port_; }
+    void setCommPort(int port) override;
+    QString settings() const override { return settingsText_; }
+    void setSettings(const QString& text) override;
+    bool portOpen() const override { return open_ && serial_.isOpen(); }
+    void setPortOpen(bool open) override;
+    int inBufferCount() override;
+    void clearInBuffer() override;
+    int outBufferCount() override;
+    void clearOutBuffer() override;
+    QByteArray input() override;
+    void output(const QByteArray& bytes) override;
+
+    // The device the port was last opened on (for the port dialog and messages).
+    QString device() const { return device_; }
+
+private:
+    bool apply(const LineSettings& line);
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort serial_;
+    int port_ = 1;
+    QString settingsText_ = QStringLiteral("9600,n,8,2");
+    LineSettings line_;
+    QString device_;
+    bool open_ = false; // opened by the program and not closed by it since
+};
+
+} // namespace platform
