@@ -4,10 +4,12 @@
 #include "shell/modMain.h"
 #include "shell/modSoftFace.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcCommPort, "kr.commport", QtInfoMsg)
 
@@ -129,12 +131,13 @@ QString deviceForPort(int port) {
     return port <= devices.size() ? devices[port - 1] : QString();
 }
 
-OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error) {
+OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device) {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return OpenFailure::NoDevice;
     case QSerialPort::PermissionError:
-        return OpenFailure::Permission;
+        return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0 ? OpenFailure::Busy
+                                                                                 : OpenFailure::Permission;
     case QSerialPort::OpenError:
         return OpenFailure::Busy;
     default:
@@ -244,7 +247,7 @@ void CommPort::setPortOpen(bool open) {
     serial_.setPortName(device);
     device_ = device;
     if (!serial_.open(QIODevice::ReadWrite)) {
-        const OpenFailure failure = classifyOpenFailure(serial_.error());
+        const OpenFailure failure = classifyOpenFailure(serial_.error(), device);
         const QString text = openFailureText(port_, device, failure, serial_.errorString());
         static constexpr int numbers[] = {errPortInvalid, errPortDenied, errPortAlreadyOpen, errPortInvalid};
         vb::raise(numbers[static_cast<int>(failure)], text);

@@ -71,7 +71,9 @@ QString deviceForPort(int port);
 
 // Why a port did not open, in the UI language, for the user.
 enum class OpenFailure { NoDevice, Permission, Busy, Other };
-OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error);
+// The serial port library reports a device in use by another program as a permission error too; the
+// device's own access rights tell the two apart.
+OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device);
 QString openFailureText(int port, const QString& device, OpenFailure failure, const QString& systemText = {});
 
 class CommPort final : public SerialPortLike {

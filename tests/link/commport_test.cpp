@@ -9,6 +9,9 @@
 #include "shell/modSoftFace.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +60,15 @@ TEST(SerialDevices, AdaptersComeFirstThenTheRestByName) {
 class PortMessages : public test::ProgramFolderTest {};
 
 TEST_F(PortMessages, APortWithoutPermissionSaysWhatToDo) {
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::PermissionError), OpenFailure::Permission);
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::DeviceNotFoundError), OpenFailure::NoDevice);
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::OpenError), OpenFailure::Busy);
+    EXPECT_EQ(classifyOpenFailure(QSerialPort::DeviceNotFoundError, "/dev/ttyUSB0"), OpenFailure::NoDevice);
+    EXPECT_EQ(classifyOpenFailure(QSerialPort::OpenError, "/dev/ttyUSB0"), OpenFailure::Busy);
+    // A device we may read and write that still refuses is in use; one we may not is a permission matter.
+    writeFile("device", "");
+    EXPECT_EQ(classifyOpenFailure(QSerialPort::PermissionError, path("device")), OpenFailure::Busy);
+    QFile::setPermissions(path("device"), QFile::ReadOwner);
+    if (::geteuid() != 0) { // root may write anything
+        EXPECT_EQ(classifyOpenFailure(QSerialPort::PermissionError, path("device")), OpenFailure::Permission);
+    }
     for (int language : {1, 2, 3}) {
         SCOPED_TRACE(language);
         gintLanguage = static_cast<int16_t>(language);
@@ -159,6 +168,23 @@ TEST_F(RealPort, APortWithoutADeviceDoesNotOpenAndSaysWhy) {
         EXPECT_NE(QString::fromStdString(e.what()).indexOf("/dev/kr-no-such-device"), -1) << e.what();
     }
     EXPECT_FALSE(serial.portOpen());
+}
+
+TEST_F(RealPort, APortInUseByAnotherProgramSaysSo) {
+    CommPort other;
+    other.setCommPort(kSimPort);
+    other.setPortOpen(true);
+    serial.setCommPort(kSimPort);
+    try {
+        serial.setPortOpen(true);
+        FAIL() << "opened a device in use";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), errPortAlreadyOpen);
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Port 3 (%1) is in use by another program.")
+                      .arg(QString::fromStdString(sim.path())));
+    }
+    other.setPortOpen(false);
 }
 
 TEST_F(RealPort, ADeviceThatGoesAwayClosesThePort) {
