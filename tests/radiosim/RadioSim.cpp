@@ -539,41 +539,51 @@ std::string RadioSim::lineSettings() const {
     return rate + " " + std::to_string(bits) + parity + ((t.c_cflag & CSTOPB) ? "2" : "1");
 }
 
+namespace {
+
+// A memory read or written by address; what lies outside it is left out.
+template <size_t N> void store(std::array<uint8_t, N>& memory, size_t address, const Bytes& bytes) {
+    for (size_t i = 0; i < bytes.size() && address + i < N; ++i)
+        memory[address + i] = bytes[i];
+}
+
+template <size_t N> Bytes load(const std::array<uint8_t, N>& memory, size_t address, int length) {
+    const size_t end = std::min(N, address + static_cast<size_t>(std::max(length, 0)));
+    return address < end
+               ? Bytes(memory.begin() + static_cast<long>(address), memory.begin() + static_cast<long>(end))
+               : Bytes{};
+}
+
+} // namespace
+
 void RadioSim::writeExtRam(uint16_t address, const Bytes& bytes) {
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < bytes.size() && address + i < extRam_.size(); ++i)
-        extRam_[address + i] = bytes[i];
+    store(extRam_, address, bytes);
 }
 
 Bytes RadioSim::extRam(uint16_t address, int length) const {
     std::lock_guard lock(mutex_);
-    const size_t end = std::min(extRam_.size(), static_cast<size_t>(address) + std::max(length, 0));
-    return address < end ? Bytes(extRam_.begin() + address, extRam_.begin() + static_cast<long>(end))
-                         : Bytes{};
+    return load(extRam_, address, length);
 }
 
 void RadioSim::writeInRam(uint8_t address, const Bytes& bytes) {
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < bytes.size() && address + i < inRam_.size(); ++i)
-        inRam_[address + i] = bytes[i];
+    store(inRam_, address, bytes);
 }
 
 Bytes RadioSim::inRam(uint8_t address, int length) const {
     std::lock_guard lock(mutex_);
-    const size_t end = std::min(inRam_.size(), static_cast<size_t>(address) + std::max(length, 0));
-    return address < end ? Bytes(inRam_.begin() + address, inRam_.begin() + static_cast<long>(end)) : Bytes{};
+    return load(inRam_, address, length);
 }
 
 void RadioSim::writeFlash(uint32_t address, const Bytes& bytes) {
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < bytes.size() && address + i < flash_.size(); ++i)
-        flash_[address + i] = bytes[i];
+    store(flash_, address, bytes);
 }
 
 Bytes RadioSim::flash(uint32_t address, int length) const {
     std::lock_guard lock(mutex_);
-    const size_t end = std::min(flash_.size(), static_cast<size_t>(address) + std::max(length, 0));
-    return address < end ? Bytes(flash_.begin() + address, flash_.begin() + static_cast<long>(end)) : Bytes{};
+    return load(flash_, address, length);
 }
 
 void RadioSim::addFault(const Fault& fault) {
