@@ -16,6 +16,7 @@ public:
         QString text; // message text, or the file dialog's title
         int style = 0;
         QString title;
+        QString folder; // where a file dialog starts
     };
 
     static ScriptedDialogs& instance();

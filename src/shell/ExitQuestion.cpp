@@ -1,0 +1,24 @@
+#include "shell/ExitQuestion.h"
+
+#include "platform/Dialogs.h"
+#include "shell/TransferState.h"
+#include "shell/mdimoduMain.h"
+#include "shell/modSoftFace.h"
+
+namespace exitcmd {
+
+bool ConfirmExit() {
+    if (shell::RefusedWhileTransferRunning())
+        return false;
+    if (gblnExitNoAsk)
+        gintExitAsk = Dialogs::vbYes;
+    else
+        gintExitAsk = static_cast<int16_t>(
+            Dialogs::MsgBox(gstrSoftFace[73], Dialogs::vbYesNo + Dialogs::vbQuestion, gstrSoftFace[70]));
+    if (gintExitAsk != Dialogs::vbYes)
+        return false;
+    gintSoftExit = 1;
+    return true;
+}
+
+} // namespace exitcmd

@@ -1,0 +1,51 @@
+#include "shell/StartupSettings.h"
+
+#include "platform/Desktop.h"
+#include "shell/mdimoduMain.h"
+#include "shell/modMain.h"
+#include "shell/modShowErr.h"
+#include "shell/modSoftFace.h"
+
+namespace startup {
+
+int16_t LanguageOfLocaleId(int localeId) {
+    switch (localeId) {
+    case Desktop::kLangTraditionalChinese:
+        return 2;
+    case Desktop::kLangSimplifiedChinese:
+        return 1;
+    default:
+        return 3;
+    }
+}
+
+bool ArmFirstRun() {
+    if (settings::readInt(settings::FirRun) != 2)
+        return false;
+    if (settings::write(settings::FirRun, QStringLiteral("1")))
+        return true;
+    modShowErr::ShowErr(QStringLiteral("frmSplash->Form_Load"));
+    return false;
+}
+
+void TakeSystemLanguage() {
+    if (settings::readInt(settings::FirRun.withDefault(QStringLiteral("1"))) == 0)
+        return;
+    settings::write(settings::FirRun, QStringLiteral("0"));
+    const int16_t language = LanguageOfLocaleId(Desktop::SystemLanguageId());
+    settings::write(settings::Language, QString::number(language));
+}
+
+void ReadLanguage() {
+    gintLanguage = settings::readInt(settings::Language);
+    if (gintLanguage < 1 || gintLanguage > 3)
+        gintLanguage = 3;
+}
+
+void ReadFonts() {
+    gstrEngFont = settings::readText(settings::EngFont);
+    gstrChsFont = settings::readText(settings::ChsFont);
+    gstrFaceFont = gintLanguage == 1 ? gstrChsFont : gstrEngFont;
+}
+
+} // namespace startup
