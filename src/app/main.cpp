@@ -2,22 +2,28 @@
 // the settings file in the program folder.
 
 #include "platform/WidgetDialogs.h"
+#include "platform/forms.h"
+#include "shell/FrmSplash.h"
+#include "shell/MdifrmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KR-P5"));
+    // The program ends when the main window is unloaded, not when some window happens to be the last shown.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     Dialogs::WidgetProvider dialogs;
     Dialogs::setProvider(&dialogs);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("KR-P5 Radio Software"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = QApplication::exec();
+    int result = 0;
+    if (shell::StartProgram()) {
+        QObject::connect(&mdifrmMain(), &QObject::destroyed, &app, &QCoreApplication::quit);
+        result = QApplication::exec();
+    }
+    unloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Dialogs::setProvider(nullptr);
     return result;
 }

@@ -1,0 +1,90 @@
+#include "shell/FrmSplash.h"
+
+#include "charset/modGbkHanZi.h"
+#include "chdata/NameFields.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "shell/LanguageFiles.h"
+#include "shell/MdifrmMain.h"
+#include "shell/StartupSettings.h"
+#include "shell/mdimoduMain.h"
+#include "shell/modMain.h"
+#include "shell/modSoftFace.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+FrmSplash::FrmSplash() {
+    setObjectName(QStringLiteral("frmSplash"));
+    // Kept above every other window while start-up runs behind it.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    imgSplash = new QLabel(this);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(imgSplash);
+    tmrSoftInit.setSingleShot(true);
+    connect(&tmrSoftInit, &QTimer::timeout, this,
+            [this] { guarded(kUntrappedHandlerTag, [this] { tmrSoftInit_Timer(); }); });
+}
+
+void FrmSplash::Form_Load() {
+    gstrSetFile = platform::programFile(settings::kSettingsFileName);
+    if (startup::ArmFirstRun()) {
+        gblnExitNoAsk = true;
+        endsAtOnce_ = true;
+        return;
+    }
+    GetSysLang();
+    startup::ReadLanguage();
+    mdifrmMain().CheckLanguageItem(gintLanguage);
+    modChMem::GetValidCharTbl();
+    modSoftFace::InitSoftFace();
+    startup::ReadFonts();
+    modGbkHanZi::InitGbkHanZi();
+
+    QPixmap picture;
+    if (picture.load(shell::SplashPicturePath(gintLanguage))) {
+        imgSplash->setPixmap(picture);
+        setFixedSize(picture.size());
+    } else {
+        // Without its picture the splash shows the program's name.
+        imgSplash->setText(gstrSoftFace[16]);
+        QFont font = imgSplash->font();
+        font.setPointSize(16);
+        font.setBold(true);
+        imgSplash->setFont(font);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#frmSplash { background: #F4F6F8; border: 1px solid #8A96A3; }"));
+        setFixedSize(420, 180);
+    }
+
+    tmrSoftInit.stop();
+    tmrSoftInit.setInterval(10);
+    tmrSoftInit.start();
+}
+
+void FrmSplash::GetSysLang() {
+    guarded(QStringLiteral("mdifrmMain->GetSysLang"), [] { startup::TakeSystemLanguage(); });
+}
+
+void FrmSplash::tmrSoftInit_Timer() {
+    tmrSoftInit.stop();
+    mdifrmMain().SoftInit();
+}
+
+namespace shell {
+
+bool StartProgram() {
+    FrmSplash& splash = frmSplash();
+    if (splash.EndsAtOnce()) {
+        unload<FrmSplash>();
+        return false;
+    }
+    splash.show();
+    return true;
+}
+
+} // namespace shell
