@@ -21,10 +21,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -317,6 +319,20 @@ TEST_F(MainWindow, ExitAnsweredYesClosesEveryLoadedWindowAndCreatesNone) {
     for (bool created :
          {isLoaded<FrmVitualKey>(), isLoaded<FrmAboutSoft>(), isLoaded<FrmCommun>(), isLoaded<FrmToolCom>()})
         EXPECT_FALSE(created);
+}
+
+TEST_F(MainWindow, AConfirmedExitEndsTheEventLoopTheProgramRuns) {
+    // The program quits when the main window is gone, as its main() connects it.
+    QEventLoop loop;
+    QObject::connect(&w(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialogs().queueAnswer(Dialogs::vbYes);
+    QTimer::singleShot(0, &w(), [this] { w().mnuExit->trigger(); });
+    QTimer::singleShot(5000, &loop, [&loop] {
+        ADD_FAILURE() << "the program did not end";
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_FALSE(isLoaded<MdifrmMain>());
 }
 
 TEST_F(MainWindow, TheWindowsCloseBoxAsksTheSameQuestion) {
