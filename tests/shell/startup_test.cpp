@@ -134,6 +134,18 @@ TEST_F(StartUp, PortNumbersOutsideTheirRangeStillBringTheProgramUp) {
     }
 }
 
+TEST_F(StartUp, AFailureInsideTheInitialisationStillBringsUpTheMainWindow) {
+    // With the raw memory window loaded beforehand its load does not choose the port again, so the "Setting"
+    // port stays the port in use, and one without a probe state stops the initialisation at its second step.
+    setSetting(kSetting, QStringLiteral("COM"), QStringLiteral("40"));
+    frmMain();
+    startIn(3);
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("mdifrmMain->SoftInit")});
+    EXPECT_FALSE(isLoaded<FrmSplash>());
+    EXPECT_TRUE(mdifrmMain().isVisible());
+    EXPECT_FALSE(isLoaded<FrmChMem>()) << "the steps after the failure did not run";
+}
+
 TEST_F(StartUp, ConfigPortIsThePortInUse) {
     setSetting(kSetting, QStringLiteral("COM"), QStringLiteral("2"));
     setSetting(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("12"));
