@@ -1,6 +1,7 @@
 #include "shell/FrmSplash.h"
 
 #include "charset/modGbkHanZi.h"
+#include "chdata/ChInfoDefinition.h"
 #include "chdata/NameFields.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
@@ -31,6 +32,7 @@ FrmSplash::FrmSplash() {
 }
 
 void FrmSplash::Form_Load() {
+    gstrEndOfItem = QStringLiteral("*EndOfThisItem*");
     gstrSetFile = platform::programFile(settings::kSettingsFileName);
     if (startup::ArmFirstRun()) {
         gblnExitNoAsk = true;
