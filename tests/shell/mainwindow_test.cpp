@@ -142,12 +142,25 @@ TEST_F(MainWindow, ReadAndWritePrepareTheCommunicationWindow) {
     }
 }
 
-TEST_F(MainWindow, ReadWhileATransferRunsIsRefused) {
-    gblnComBusy = true;
-    dialogs().queueAnswer(Dialogs::vbOK);
-    w().mnuReadFre->trigger();
-    gblnComBusy = false;
-    EXPECT_EQ(dialogs().messageTexts(), QStringList{QStringLiteral("Communicating,wait a minute")});
+TEST_F(MainWindow, CommandsThatReplaceTheImageOrEndTheProgramWaitForARunningTransfer) {
+    const FlashImage image = gbytFlashDat;
+    QAction* const commands[] = {w().mnuReadFre,  w().mnuWriteFre,   w().mnuFileNew, w().mnuFileOpen,
+                                 w().mnuFileSave, w().mnuFileSaveAs, w().mnuExit,    w().mnuLangSel0};
+    for (QAction* command : commands) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        dialogs().reset();
+        dialogs().queueAnswer(Dialogs::vbOK);
+        gblnComBusy = true;
+        command->trigger();
+        gblnComBusy = false;
+        EXPECT_EQ(dialogs().messageTexts(), QStringList{QStringLiteral("Communicating,wait a minute")});
+    }
+    EXPECT_TRUE(gbytFlashDat == image);
+    EXPECT_EQ(gintLanguage, 3);
+    EXPECT_TRUE(w().mnuLangSel2->isChecked());
+    EXPECT_EQ(setting(kSetting, QStringLiteral("Language")), QStringLiteral("3"));
+    EXPECT_EQ(gintSoftExit, 0);
+    EXPECT_TRUE(isLoaded<MdifrmMain>());
 }
 
 TEST_F(MainWindow, PortCommandShowsTheDialogAndThenThePort) {
