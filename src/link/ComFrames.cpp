@@ -4,6 +4,9 @@
 
 #include "link/modCommun.h"
 
+#include "link/FlashScrambler.h"
+#include "link/MemoryImages.h"
+
 #include "platform/vb.h"
 
 namespace modCommun {
@@ -133,6 +136,26 @@ QString ReadFlashPageFrame(int page) {
     const QString echo = hex4(static_cast<uint16_t>(page * kPageLength)) + hex4(kPageLength);
     return withChkSum(gstrTxHeadTbl[command] + echo) + gstrRxAckTbl[command] + echo +
            captures(kPageReadCaptures);
+}
+
+QString WriteFlashPageFrame(int page, uint8_t key) {
+    if (page < 0 || page >= kFlashPageCount)
+        vb::raise(vb::errSubscript, QStringLiteral("flash page %1").arg(page));
+    const int command = page >= kDataPageFirst && page <= kDataPageLast ? cmdWriteDataPage : cmdWriteProgPage;
+    const auto plain = std::span<const uint8_t, kFlashPageSize>(gbytFlashDat.data() + memimg::pageStart(page),
+                                                                kFlashPageSize);
+    const FlashPage scrambled = ScrambleFlashPage(plain, key);
+    QString data;
+    data.reserve(2 * (kFlashPageSize + 1));
+    for (uint8_t b : scrambled)
+        data += ByteToHex(b);
+    data += ByteToHex(key);
+    // The frame's sum covers the scrambled bytes and the key index; the radio answers with the sum of the
+    // plain bytes it stored.
+    GetComChkSum(data);
+    const QString sent = gstrTxHeadTbl[command] + ByteToHex(static_cast<uint8_t>(page)) + data +
+                         ByteToHex(gbytChkSumHi) + ByteToHex(gbytChkSumLo);
+    return sent + gstrRxAckTbl[command] + hex4(FlashPageSum(plain));
 }
 
 bool ComAdjPwr(bool firstBox, uint8_t level) {

@@ -44,6 +44,8 @@ inline int16_t gintRxBufPos = 0;
 // Connect.
 inline bool gblnChDatMode = false;     // a read or write of the communication window runs: check the tag
 inline bool gblnModelFallback = false; // the last model flag read found the accept value
+// The communication window's automatic firmware update option; the write sequence reads it.
+inline bool gblnAutoUpdate = false;
 
 // Command tables, entries 0 to 50, as script fragments.
 using ComTable = std::array<QString, protocol::kTableLast + 1>;
@@ -106,6 +108,8 @@ QString PowerAdjustFrame(bool firstBox, uint8_t level);
 QString FunctionKeyFrame(uint8_t keyCode);
 QString KeypadKeyFrame(uint8_t key);
 QString ReadFlashPageFrame(int page);
+// Writes page 0 to 63 of the flash image, scrambled with the key index; expects the sum of the plain bytes.
+QString WriteFlashPageFrame(int page, uint8_t key);
 
 // Power adjust: wake in write mode, the adjust frame, the closing frame. False when the link is busy.
 bool ComAdjPwr(bool firstBox, uint8_t level);
@@ -126,5 +130,26 @@ bool ComReadModelFlag();
 bool ComReadMem(const QString& type, const QString& address, const QString& length, int captures);
 // Does nothing; the page write calls it before opening the port.
 void SetComBps(const QString& bps);
+
+// --- Flash-page and memory transfers ---
+// Each runs to its end inside its caller with up to 25 attempts, opening the port at its start and closing
+// it at its end; the outcome in gblnComErr and the status lines. False when another run holds the link.
+
+// Writes every page selected in gblnFlashPageSel from gbytFlashDat, then the finish frame (the one for
+// program pages when any of pages 7 to 49 went).
+bool ComWriteFlash();
+// Reads every selected page. The pages land in gbytFlashDat only when a whole pass succeeded; a read that
+// fails in the end leaves the image as it was.
+bool ComReadFlash();
+// The RAM transfers over the ranges chosen in the raw window's range lists (gLinkControls). A range that
+// is not chosen, runs backwards, leaves the memory or is too long for one frame is refused before
+// anything is sent, with gblnComErr set and a status text.
+bool ComWriteInRam();
+bool ComReadInRam();
+bool ComWriteExtRam();
+bool ComReadExtRam();
+// Colours a grid (LinkGrid): mode 2 resets all cells to black, mode 1 colours count addresses from first;
+// any other mode or grid does nothing. Callers pass the value of a colour box as the mode.
+void SetGridColor(int mode, int grid, int32_t first, int32_t count);
 
 } // namespace modCommun

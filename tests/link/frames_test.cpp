@@ -1,5 +1,7 @@
 // Command tables, checksums and frame layouts, against vectors worked out by hand.
 
+#include "link/FlashScrambler.h"
+#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
 #include <QRegularExpression>
@@ -76,6 +78,48 @@ TEST_F(Frames, TheReadPageFrameCarriesAddressLengthAndSum) {
     EXPECT_EQ(ReadFlashPageFrame(63).left(32), "TX5A349B7FD035FC0004005E52RX5A43");
     EXPECT_EQ(ReadFlashPageFrame(0).left(26), "TX5A349B7FD035000004005D56");
     EXPECT_THROW(ReadFlashPageFrame(64), std::exception);
+}
+
+TEST_F(Frames, TheScramblerTablesArePermutations) {
+    for (const ScrTable* table : {&gbytScrKeyTbl, &gbytScrDatTbl, &gbytScrPosTbl}) {
+        ScrTable sorted = *table;
+        std::sort(sorted.begin(), sorted.end());
+        for (int v = 0; v < 256; ++v)
+            ASSERT_EQ(sorted[v], v);
+    }
+}
+
+TEST_F(Frames, TheWritePageFrameCarriesThePageScrambledWithItsKey) {
+    for (int a = 0; a < kFlashPageSize; ++a)
+        gbytFlashDat[50 * kFlashPageSize + a] = static_cast<uint8_t>(a * 3);
+    const QString frame = WriteFlashPageFrame(50, 0x42);
+    ASSERT_EQ(frame.size(), 2 + 2 * (6 + 1 + 1024 + 1 + 2) + 2 + 12 + 4); // "TX", bytes, "RX", ack, sum
+    EXPECT_TRUE(frame.startsWith("TX5A394E9A71C032"));                    // header 8, page 50
+    // Byte i: P[(i + 7) mod 256] + D[b] - K[key].
+    for (int i : {0, 1, 249, 1023}) {
+        const auto expected = static_cast<uint8_t>(
+            gbytScrPosTbl[(i + 7) % 256] + gbytScrDatTbl[static_cast<uint8_t>(i * 3)] - gbytScrKeyTbl[0x42]);
+        EXPECT_EQ(frame.mid(16 + 2 * i, 2), ByteToHex(expected)) << i;
+    }
+    EXPECT_EQ(frame.mid(16 + 2048, 2), "42");
+    // The frame's sum: 0x5AA5, the scrambled bytes and the key; the reply's: 0x5AA5 and the plain bytes.
+    uint32_t sent = 0x5AA5 + 0x42;
+    for (int i = 0; i < 1024; ++i)
+        sent += frame.mid(16 + 2 * i, 2).toUInt(nullptr, 16);
+    EXPECT_EQ(frame.mid(16 + 2050, 4).toUInt(nullptr, 16), sent & 0xFFFF);
+    uint32_t plain = 0x5AA5;
+    for (int a = 0; a < kFlashPageSize; ++a)
+        plain += static_cast<uint8_t>(a * 3);
+    EXPECT_EQ(frame.right(18), "RX5A93E4A9170C" + ByteToHex((plain >> 8) & 0xFF) + ByteToHex(plain & 0xFF));
+
+    // Another key scrambles the same page otherwise; the radio's reply sum stays the same.
+    const QString other = WriteFlashPageFrame(50, 0x43);
+    EXPECT_NE(other.mid(16, 2048), frame.mid(16, 2048));
+    EXPECT_EQ(other.right(4), frame.right(4));
+    // Pages outside 50 to 62 go with command 2.
+    EXPECT_TRUE(WriteFlashPageFrame(7, 0).startsWith("TX5A33E8264C9107"));
+    EXPECT_TRUE(WriteFlashPageFrame(63, 0).startsWith("TX5A33E8264C913F"));
+    EXPECT_THROW(WriteFlashPageFrame(64, 0), std::exception);
 }
 
 TEST_F(Frames, MemoryFramesSumWhatTheLayoutSays) {
