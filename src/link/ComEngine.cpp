@@ -4,6 +4,7 @@
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
+#include "link/LinkRun.h"
 #include "link/modCommun.h"
 
 #include "platform/ErrorTrap.h"
@@ -131,27 +132,6 @@ void runGroup() {
     if (gintRxCodeCnt > 0)
         RxComDat(gintRxCodeCnt);
 }
-
-// Ends a run that a failure left early: the port closed and the busy state cleared before the failure
-// passes on, so the raw window can close and the next run can open the port.
-class RunGuard {
-public:
-    ~RunGuard() {
-        if (done)
-            return;
-        try {
-            comCommun().setPortOpen(false);
-        } catch (...) {
-        }
-        gblnComBusy = false;
-        changeControls([](LinkControls& c) {
-            c.rawStopVisible = false;
-            c.rawStopTicked = false;
-            c.writeFlashEnabled = true;
-        });
-    }
-    bool done = false;
-};
 
 } // namespace
 
@@ -333,6 +313,10 @@ bool portDialogCancelled() {
 void DelayNms(int ms) {
     EventScope events;
     guarded(QStringLiteral("modCommun->DelayNms"), [ms] { clock().DelayNms(ms); });
+}
+
+QString PercentText(int textIndex, int percent) {
+    return gstrSoftFace[textIndex] + QString::number(percent) + QStringLiteral(" %");
 }
 
 void ShowComStatus(const QString& text) {

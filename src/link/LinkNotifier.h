@@ -6,8 +6,26 @@
 #include <QObject>
 #include <QString>
 
-// The controls of the two windows that the link drives. The link sets them and announces the change; the
-// windows show them and write the ticks of the raw window's stop box back here, where the link reads them.
+#include <array>
+#include <cstdint>
+
+// The raw memory window's three hexadecimal grids, by the numbers the link passes for them.
+enum LinkGrid : int { gridFlash = 1, gridInRam = 2, gridExtRam = 3 };
+
+// A page box not painted by a transfer yet.
+constexpr int32_t kPageBoxPlain = -1;
+
+// The chosen items of a pair of range lists of the raw memory window (first and last address), as list
+// positions; -1 while nothing is chosen (the lists are empty until the user fills them).
+struct RamRange {
+    int first = -1;
+    int last = -1;
+};
+
+// The controls of the two windows that the link drives or reads. The link sets the shown state and
+// announces the change; the windows show it, and write what the user sets (the raw window's stop box, its
+// options and range lists) back here, where the link reads it. The page selection of the next flash
+// transfer is gblnFlashPageSel (MemoryImages.h); the link announces its changes the same way.
 struct LinkControls {
     bool rawStopVisible = false;    // frmMain.chkStopCom
     bool rawStopTicked = false;     // frmMain.chkStopCom's tick
@@ -15,6 +33,31 @@ struct LinkControls {
     bool readFlashBold = true;      // frmMain.cmdReadFlash's bold caption
     bool readFlashEnabled = true;   // frmMain.cmdReadFlash
     bool writeFlashEnabled = true;  // frmMain.cmdWriteFlash
+
+    // frmMain.chkFlashPage: boxes 0 to 5, 60, 61 and 63 are disabled while a write runs; a transfer paints
+    // the boxes' back colours (VB colour numbers) to show its progress.
+    bool pageBoxesLocked = false;
+    std::array<int32_t, 64> pageBoxColor = plainPageBoxes();
+
+    // Options of the raw window that the transfers follow.
+    bool softShowGrid = false;    // chkSoftShowGrid: refresh the Flash grid after each page read
+    bool gridFlashColor = false;  // chkGridFlashColor: colour what a transfer moved, in the Flash grid
+    bool gridInRamColor = false;  // chkGridInRamColor
+    bool gridExtRamColor = false; // chkGridExtRamColor
+
+    // RAM transfers: the range lists (cboRdInRamFir/Last, cboWrInRamFir/Last, cboRdExtRamFir/Last,
+    // cboWrExtRamFir/Last) and the four buttons, disabled while their transfer runs.
+    RamRange rdInRam, wrInRam, rdExtRam, wrExtRam;
+    bool rdInRamEnabled = true;  // cmdRdInRam
+    bool wrInRamEnabled = true;  // cmdWrInRam
+    bool rdExtRamEnabled = true; // cmdRdExtRam
+    bool wrExtRamEnabled = true; // cmdWrExtRam
+
+    static std::array<int32_t, 64> plainPageBoxes() {
+        std::array<int32_t, 64> boxes;
+        boxes.fill(kPageBoxPlain);
+        return boxes;
+    }
 };
 inline LinkControls gLinkControls;
 
@@ -32,8 +75,19 @@ signals:
     void settingsShown(const QString& settings);
     // The link selected an entry of the baud list (list index, see protocol::kBpsList).
     void bpsSelected(int index);
-    // gLinkControls changed.
+    // gLinkControls or gblnFlashPageSel changed.
     void controlsChanged();
+    // A grid's text colours (SetGridColor): mode 2 resets every cell to black, mode 1 colours the cells of
+    // count addresses from first by column group.
+    void gridColored(int mode, int grid, int first, int count);
+    // The image bytes first to last changed: show them in the grid.
+    void gridShown(int grid, int first, int last);
+    // Take the grid's text snapshot (after a RAM read).
+    void gridSnapshot(int grid);
+    // A flash transfer ended; the raw window re-arms its automatic write and counts successful writes.
+    void flashTransferEnded(bool write, bool failed);
+    // The write sequence chose a firmware version (the firmware window's model and version lists).
+    void firmwareSelected(int model, int versionIndex);
 };
 
 namespace modCommun {

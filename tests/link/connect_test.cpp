@@ -220,7 +220,8 @@ TEST_F(Connect, SpecialFunctionAndMemoryFramesPassTheRadiosChecks) {
     EXPECT_TRUE(ComProcSeq(gstrTxHeadTbl[0] + gstrRxAckTbl[0] + KeypadKeyFrame(3) +
                            gstrComScriptTbl[protocol::kScriptClosing] + "EN"));
     EXPECT_FALSE(gblnComErr);
-    EXPECT_TRUE(ComProcSeq(WakeScript(protocol::kModeWrite) + FinishFrame(true) + "EN"));
+    EXPECT_TRUE(ComProcSeq(WakeScript(protocol::kModeWrite) + WriteFlashPageFrame(7, 0x10) +
+                           FinishFrame(true) + "EN"));
     EXPECT_TRUE(ComProcSeq(FinishFrame(false) + "EN"));
     EXPECT_FALSE(gblnComErr);
 

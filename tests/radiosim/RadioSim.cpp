@@ -1,5 +1,7 @@
 #include "radiosim/RadioSim.h"
 
+#include "radiosim/RadioScrambler.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -133,6 +135,10 @@ RadioSim::RadioSim() {
     const Bytes tag = {0x5B, 0x32, 0x14, 0x14, 0x14, 0x14};
     std::copy(tag.begin(), tag.end(), extRam_.begin() + kTagAddr);
     extRam_[kModelFlagAddr] = 0x00;
+    for (int v = 0; v < 256; ++v) {
+        keyInverse_[kScrKey[v]] = static_cast<uint8_t>(v);
+        datInverse_[kScrDat[v]] = static_cast<uint8_t>(v);
+    }
 }
 
 RadioSim::~RadioSim() {
@@ -199,16 +205,26 @@ void RadioSim::serve() {
             if (stopping_)
                 return;
             fd = master_;
-            for (const auto& r : replies_) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(r.due - Clock::now());
+            // Wake up for the next reply, the next paced byte either way, whichever comes first. Rounded up,
+            // so a time not quite reached does not turn into a spin.
+            const auto now = Clock::now();
+            const auto until = [&](Clock::time_point t) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - now);
                 timeoutMs = std::clamp(static_cast<int>(left.count()), 0, timeoutMs);
+            };
+            if (!replies_.empty()) {
+                const PendingReply& r = replies_.front();
+                until(r.started ? r.start + byteTime() * static_cast<long>(r.sent + 1) : r.due);
             }
+            if (!inbox_.empty())
+                until(inbox_.front().at);
         }
         pollfd p{fd, POLLIN, 0};
         ::poll(&p, 1, timeoutMs); // a closed terminal (fd -1) just waits
         std::lock_guard lock(mutex_);
         if (p.revents & POLLIN)
             readInput();
+        takeArrivals();
         if (!pending_.empty() && Clock::now() - lastByte_ > kStaleFrame) {
             violation("incomplete frame dropped: " + hex(pending_));
             pending_.clear();
@@ -218,15 +234,43 @@ void RadioSim::serve() {
     }
 }
 
+Clock::duration RadioSim::byteTime() const {
+    if (baud_ <= 0)
+        return Clock::duration::zero();
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::nanoseconds(1'000'000'000LL * bitsPerByte_ / baud_));
+}
+
 void RadioSim::readInput() {
     uint8_t buf[4096];
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n <= 0)
             break;
-        pending_.insert(pending_.end(), buf, buf + n);
-        lastByte_ = lastActivity_ = Clock::now();
+        const auto now = Clock::now();
+        for (ssize_t i = 0; i < n; ++i) {
+            // Paced, each byte comes over the line after the one before it.
+            Clock::time_point at = now;
+            if (baud_ > 0) {
+                at = std::max(now, rxLineFree_) + byteTime();
+                rxLineFree_ = at;
+            }
+            inbox_.push_back({at, buf[i]});
+        }
     }
+}
+
+void RadioSim::takeArrivals() {
+    const auto now = Clock::now();
+    bool arrived = false;
+    while (!inbox_.empty() && inbox_.front().at <= now) {
+        pending_.push_back(inbox_.front().byte);
+        inbox_.pop_front();
+        arrived = true;
+    }
+    if (!arrived)
+        return;
+    lastByte_ = lastActivity_ = now;
     parseFrames();
 }
 
@@ -271,6 +315,7 @@ void RadioSim::parseFrames() {
 void RadioSim::handleFrame(int command, const Bytes& frame) {
     std::string note;
     const State before = state_;
+    replyPage_ = -1;
     Bytes reply = answer(command, frame, note);
     if (state_ != before)
         note += std::string(" [") + stateName(before) + " -> " + stateName(state_) + "]";
@@ -303,6 +348,10 @@ Bytes RadioSim::answer(int command, const Bytes& frame, std::string& note) {
         if (!transition(command, state_, {State::Awake}, "mode select without a hello before it"))
             return {};
         state_ = write ? State::WriteMode : State::ReadMode;
+        if (write) {
+            pagesWritten_.clear();
+            programWritten_ = false;
+        }
         return ack(ModeSelect);
     }
     case ReadMem:
@@ -351,16 +400,105 @@ Bytes RadioSim::answer(int command, const Bytes& frame, std::string& note) {
     case Special:
         return answerSpecial(frame, note);
     case WriteProgPage:
-    case ReadProgPage:
     case WriteDataPage:
+        return answerWritePage(command, frame, note);
+    case ReadProgPage:
     case ReadDataPage:
-        // Page frames: the next step of the simulator.
-        note = std::string(commandName(command)) + " (not simulated)";
-        violation("page frames are not simulated yet");
-        return {};
+        return answerReadPage(command, frame, note);
     default:
         return {};
     }
+}
+
+namespace {
+
+bool programPage(int page) {
+    return page >= 7 && page <= 49;
+}
+
+bool dataPage(int page) {
+    return page >= 50 && page <= 62;
+}
+
+} // namespace
+
+Bytes RadioSim::answerWritePage(int command, const Bytes& frame, std::string& note) {
+    constexpr size_t kData = 7;
+    constexpr size_t kKey = kData + 1024;
+    const int page = frame[6];
+    replyPage_ = page;
+    note = "write page " + std::to_string(page);
+    if (page > 63) {
+        violation(note + ": no such page");
+        return {};
+    }
+    if (dataPage(page) != (command == WriteDataPage)) {
+        violation(note + " sent with the command of the other page kind");
+        return {};
+    }
+    const uint16_t expected = sum16(frame.begin() + kData, frame.end() - 2);
+    if (word(frame, frame.size() - 2) != expected) {
+        violation(note + ": sum " + hex(Bytes(frame.end() - 2, frame.end())) + ", radio computed " +
+                  hex({static_cast<uint8_t>(expected >> 8), static_cast<uint8_t>(expected)}));
+        return {};
+    }
+    if (!transition(command, state_, {State::WriteMode}, "page write outside write mode"))
+        return {};
+    const uint8_t key = frame[kKey];
+    note += ", key " + std::to_string(key);
+    // The program scrambled s = P[(i + 7) mod 256] + D[b] - K[key]; so D[b] = s - P[...] + K[key].
+    Bytes plain(1024);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const uint8_t s = frame[kData + i];
+        plain[i] = datInverse_[static_cast<uint8_t>(s - kScrPos[(i + 7) & 0xFF] + kScrKey[key])];
+    }
+    std::copy(plain.begin(), plain.end(), flash_.begin() + page * 1024);
+    pagesWritten_.push_back(page);
+    programWritten_ = programWritten_ || programPage(page);
+    Bytes reply = ack(command);
+    const uint16_t stored = sum16(plain.begin(), plain.end());
+    reply.push_back(static_cast<uint8_t>(stored >> 8));
+    reply.push_back(static_cast<uint8_t>(stored & 0xFF));
+    return reply;
+}
+
+Bytes RadioSim::answerReadPage(int command, const Bytes& frame, std::string& note) {
+    const unsigned address = word(frame, 6);
+    const unsigned length = word(frame, 8);
+    const int page = static_cast<int>(address / 1024);
+    replyPage_ = page;
+    note = "read page " + std::to_string(page);
+    const uint16_t expected = sum16(frame.begin(), frame.begin() + 10);
+    if (word(frame, 10) != expected) {
+        violation(note + ": sum " + hex(Bytes(frame.begin() + 10, frame.end())) + ", radio computed " +
+                  hex({static_cast<uint8_t>(expected >> 8), static_cast<uint8_t>(expected)}));
+        return {};
+    }
+    if (address % 1024 != 0 || length != 1024) {
+        violation(note + ": address " + hex4(address) + ", length " + hex4(length) + " is not one page");
+        return {};
+    }
+    if (dataPage(page) != (command == ReadDataPage)) {
+        violation(note + " asked with the command of the other page kind");
+        return {};
+    }
+    if (!transition(command, state_, {State::ReadMode}, "page read outside flash-read mode"))
+        return {};
+    const auto key = static_cast<uint8_t>(keys_() & 0xFF);
+    note += ", key " + std::to_string(key);
+    Bytes reply = ack(command);
+    reply.insert(reply.end(), frame.begin() + 6, frame.begin() + 10);
+    const size_t data = reply.size();
+    // The program takes b = K[(s - P[(i + 10) mod 256] + K[key]) mod 256]; so s = K'[b] + P[...] - K[key].
+    for (size_t i = 0; i < 1024; ++i) {
+        const uint8_t b = flash_[address + i];
+        reply.push_back(static_cast<uint8_t>(keyInverse_[b] + kScrPos[(i + 10) & 0xFF] - kScrKey[key]));
+    }
+    reply.push_back(key);
+    const uint16_t sum = sum16(reply.begin() + static_cast<long>(data), reply.end());
+    reply.push_back(static_cast<uint8_t>(sum >> 8));
+    reply.push_back(static_cast<uint8_t>(sum & 0xFF));
+    return reply;
 }
 
 Bytes RadioSim::answerSpecial(const Bytes& frame, std::string& note) {
@@ -372,10 +510,18 @@ Bytes RadioSim::answerSpecial(const Bytes& frame, std::string& note) {
                   hex({static_cast<uint8_t>(expected >> 8), static_cast<uint8_t>(expected)}));
         return false;
     };
+    const bool firmwareWritten = programWritten_;
     if (same(frame, 6, kFinishProgram, 8)) {
         note = "finish after program pages";
         if (!transition(Special, state_, {State::WriteMode}, "finish without a write"))
             return {};
+        if (!firmwareWritten)
+            violation("finish after program pages, but none was written");
+        // The new firmware runs from now on and reports its own stamp.
+        std::copy_n(flash_.begin() + kFirmwareStampAddr, 5, extRam_.begin() + kStampAddr);
+        note += ", firmware stamp now " +
+                hex(Bytes(extRam_.begin() + kStampAddr, extRam_.begin() + kStampAddr + 5));
+        programWritten_ = false;
         state_ = State::Idle;
         return ack(Special);
     }
@@ -383,6 +529,9 @@ Bytes RadioSim::answerSpecial(const Bytes& frame, std::string& note) {
         note = "finish after other pages";
         if (!transition(Special, state_, {State::Awake}, "finish without a hello before it"))
             return {};
+        if (firmwareWritten)
+            violation("program pages were written, but the write was finished as one of other pages");
+        programWritten_ = false;
         state_ = State::Idle;
         return ack(Special);
     }
@@ -426,7 +575,8 @@ void RadioSim::sendReply(int command, Bytes reply) {
     auto due = Clock::now();
     std::string note;
     for (Fault& f : faults_) {
-        if (f.times == 0 || (f.command != AnyCommand && f.command != command))
+        if (f.times == 0 || (f.command != AnyCommand && f.command != command) ||
+            (f.page >= 0 && f.page != replyPage_))
             continue;
         if (f.skip > 0) {
             --f.skip;
@@ -467,6 +617,16 @@ void RadioSim::sendReply(int command, Bytes reply) {
                 note = "fault: wrong sum";
             }
             break;
+        case FaultKind::CorruptData: {
+            // The first data byte after the acknowledgement and the echo; the reply's own sum stays.
+            const size_t at = command == ReadMem ? 11 : 10;
+            if ((command == ReadMem || command == ReadProgPage || command == ReadDataPage) &&
+                reply.size() > at + 2) {
+                reply[at] ^= 0x01;
+                note = "fault: data byte corrupted";
+            }
+            break;
+        }
         case FaultKind::ExtraBytes:
             reply.insert(reply.end(), static_cast<size_t>(std::max(f.extraBytes, 0)), 0xEE);
             note = "fault: " + std::to_string(f.extraBytes) + " extra bytes";
@@ -484,15 +644,27 @@ void RadioSim::flushReplies() {
     const auto now = Clock::now();
     // Replies go out in the order they are due; a reply not yet due holds back the ones queued after it.
     while (!replies_.empty() && replies_.front().due <= now) {
-        Bytes& bytes = replies_.front().bytes;
-        const ssize_t n = bytes.empty() ? 0 : ::write(master_, bytes.data(), bytes.size());
-        if (n < 0)
-            return; // the terminal is full; try again on the next turn
-        bytes.erase(bytes.begin(), bytes.begin() + n);
-        if (!bytes.empty())
+        PendingReply& r = replies_.front();
+        if (!r.started) {
+            r.start = baud_ > 0 ? std::max(r.due, txLineFree_) : now;
+            r.started = true;
+        }
+        // Paced, only the bytes whose time on the line has passed.
+        size_t due = r.bytes.size();
+        if (baud_ > 0 && now < r.start + byteTime() * static_cast<long>(r.bytes.size()))
+            due = static_cast<size_t>((now - r.start) / byteTime());
+        if (due > r.sent) {
+            const ssize_t n = ::write(master_, r.bytes.data() + r.sent, due - r.sent);
+            if (n < 0)
+                return; // the terminal is full; try again on the next turn
+            r.sent += static_cast<size_t>(n);
+            lastActivity_ = Clock::now();
+        }
+        if (r.sent < r.bytes.size())
             return;
+        if (baud_ > 0)
+            txLineFree_ = r.start + byteTime() * static_cast<long>(r.bytes.size());
         replies_.erase(replies_.begin());
-        lastActivity_ = Clock::now();
     }
 }
 
@@ -591,6 +763,17 @@ void RadioSim::addFault(const Fault& fault) {
     faults_.push_back(fault);
 }
 
+void RadioSim::setLinePacing(int baud, int bitsPerByte) {
+    std::lock_guard lock(mutex_);
+    baud_ = baud;
+    bitsPerByte_ = bitsPerByte;
+}
+
+std::vector<int> RadioSim::pagesWritten() const {
+    std::lock_guard lock(mutex_);
+    return pagesWritten_;
+}
+
 void RadioSim::clearFaults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
@@ -654,7 +837,7 @@ bool RadioSim::settle(std::chrono::milliseconds timeout) {
         if (master_ >= 0)
             ::ioctl(master_, FIONREAD, &unread);
         const bool quiet = Clock::now() - lastActivity_ >= kQuiet;
-        if (unread == 0 && pending_.empty() && replies_.empty() && quiet)
+        if (unread == 0 && inbox_.empty() && pending_.empty() && replies_.empty() && quiet)
             return true;
         if (changed_.wait_until(lock, std::min(deadline, Clock::now() + kQuiet)) == std::cv_status::timeout &&
             Clock::now() >= deadline)

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,19 +41,21 @@ enum Command : int {
 enum class State { Idle, Awake, WriteMode, ReadMode };
 
 enum class FaultKind {
-    Silence,    // no reply
-    Late,       // the reply after delayMs
-    Truncated,  // only the first keepBytes bytes of the reply
-    WrongAck,   // a byte of the acknowledgement altered
-    WrongEcho,  // a byte of the echoed parameters altered (replies with an echo)
-    WrongSum,   // the reply's own sum altered (replies that carry one)
-    ExtraBytes, // extraBytes more bytes after the reply
-    Disconnect, // the radio hangs up: the pseudo-terminal is closed, nothing more is answered
+    Silence,     // no reply
+    Late,        // the reply after delayMs
+    Truncated,   // only the first keepBytes bytes of the reply
+    WrongAck,    // a byte of the acknowledgement altered
+    WrongEcho,   // a byte of the echoed parameters altered (replies with an echo)
+    WrongSum,    // the reply's own sum altered (replies that carry one)
+    ExtraBytes,  // extraBytes more bytes after the reply
+    Disconnect,  // the radio hangs up: the pseudo-terminal is closed, nothing more is answered
+    CorruptData, // one data byte of a read reply altered, its sum left as it was (read pages and memory)
 };
 
 struct Fault {
     FaultKind kind = FaultKind::Silence;
     int command = AnyCommand; // the command whose replies it hits
+    int page = -1;            // with a page command: only the frames of this page (-1: any page)
     int skip = 0;             // matching frames that pass untouched first
     int times = 1;            // frames it hits; negative: every one
     int delayMs = 300;        // Late
@@ -68,8 +72,10 @@ struct LoggedFrame {
     Clock::time_point at;
 };
 
+// Where the firmware carries its stamp; a firmware write reports it as the radio's own from then on.
+constexpr uint16_t kFirmwareStampAddr = 0x1C20;
 // External RAM addresses of the identity the program reads.
-constexpr uint16_t kStampAddr = 0x02F6;
+constexpr uint16_t kStampAddr = 0x02F6; // five stamp bytes, then four more, then the model code
 constexpr uint16_t kTagAddr = 0x0388;
 constexpr uint16_t kModelFlagAddr = 0x00F1;
 
@@ -102,6 +108,14 @@ public:
     void addFault(const Fault& fault);
     void clearFaults();
 
+    // Paces the bytes of both directions as a serial line would: each byte takes bitsPerByte / baud seconds
+    // (9600 baud 8N2: 11 bits, about 1.15 ms). A frame is taken when its last byte has come over the line,
+    // and a reply goes out byte by byte. 0 baud: no pacing (the default; tests run without).
+    void setLinePacing(int baud, int bitsPerByte = 11);
+
+    // The pages of the flash written since the last wake in write mode, in the order they came.
+    std::vector<int> pagesWritten() const;
+
     // What happened.
     std::vector<LoggedFrame> log() const;
     std::vector<std::string> violations() const;
@@ -124,6 +138,13 @@ private:
     struct PendingReply {
         Clock::time_point due;
         Bytes bytes;
+        Clock::time_point start{}; // when its first byte went on the line
+        bool started = false;
+        size_t sent = 0;
+    };
+    struct Arrival {
+        Clock::time_point at; // when the byte has come over the line
+        uint8_t byte;
     };
 
     void serve();
@@ -132,6 +153,10 @@ private:
     void handleFrame(int command, const Bytes& frame);
     Bytes answer(int command, const Bytes& frame, std::string& note);
     Bytes answerSpecial(const Bytes& frame, std::string& note);
+    Bytes answerWritePage(int command, const Bytes& frame, std::string& note);
+    Bytes answerReadPage(int command, const Bytes& frame, std::string& note);
+    void takeArrivals();
+    Clock::duration byteTime() const;
     void sendReply(int command, Bytes reply);
     void flushReplies();
     void hangUp();
@@ -154,6 +179,7 @@ private:
 
     State state_ = State::Idle;
     bool disconnected_ = false;
+    std::deque<Arrival> inbox_;        // bytes read from the terminal, still on the line when paced
     Bytes pending_;                    // bytes of a frame not yet complete
     Clock::time_point lastByte_{};     // last byte from the program
     Clock::time_point lastActivity_{}; // last byte either way
@@ -162,6 +188,19 @@ private:
     std::vector<LoggedFrame> log_;
     std::vector<std::string> violations_;
     std::function<void(const LoggedFrame&)> listener_;
+
+    // The scrambler as the radio applies it: the key table and the inverses of the key and data tables.
+    std::array<uint8_t, 256> keyInverse_{};
+    std::array<uint8_t, 256> datInverse_{};
+    std::mt19937 keys_{std::random_device{}()};
+    std::vector<int> pagesWritten_;
+    bool programWritten_ = false; // pages 7 to 49 written since the last wake in write mode, not finished yet
+    int replyPage_ = -1;          // page of the frame being answered, for page faults
+
+    int baud_ = 0;
+    int bitsPerByte_ = 11;
+    Clock::time_point rxLineFree_{}; // when the line from the program is free again
+    Clock::time_point txLineFree_{}; // when the line to the program is free again
 };
 
 const char* stateName(State state);

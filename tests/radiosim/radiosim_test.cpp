@@ -23,6 +23,16 @@ const Bytes kModeAck = {0x5A, 0x23, 0xD7, 0x51, 0x3A, 0x8F};
 // Read external RAM 0x02F6, 10 bytes; the sum 0x5AA5 + every byte before it.
 const Bytes kReadStamp = {0x5A, 0x36, 0xA1, 0xF3, 0x06, 0x4B, 0x85, 0x02, 0xF6, 0x00, 0x0A, 0x5E, 0xA1};
 
+// The frame followed by its sum: 0x5AA5 plus every byte, high byte first.
+Bytes withSum(Bytes frame) {
+    uint32_t sum = 0x5AA5;
+    for (uint8_t b : frame)
+        sum += b;
+    frame.push_back(static_cast<uint8_t>((sum >> 8) & 0xFF));
+    frame.push_back(static_cast<uint8_t>(sum & 0xFF));
+    return frame;
+}
+
 class RadioSimTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -117,6 +127,19 @@ TEST_F(RadioSimTest, RefusesFramesThatBreakTheProtocol) {
              t.exchange({0x00, 0x31, 0x5B}, 1, 50);
          },
          "stray bytes"},
+        {"a data page asked with the program-page command",
+         [](RadioSimTest& t) {
+             t.exchange(kHello, 6);
+             t.exchange({0x5A, 0x32, 0x7D, 0x15, 0xA3, 0xF8, 0x5A, 0x61, 0xD4}, 6);
+             t.exchange(withSum({0x5A, 0x34, 0x9B, 0x7F, 0xD0, 0x35, 0xC8, 0x00, 0x04, 0x00}), 1037, 100);
+         },
+         "other page kind"},
+        {"a page read in write mode",
+         [](RadioSimTest& t) {
+             t.wake();
+             t.exchange(withSum({0x5A, 0x3A, 0xB2, 0x7C, 0x5E, 0x09, 0xC8, 0x00, 0x04, 0x00}), 1037, 100);
+         },
+         "outside flash-read mode"},
         {"outside the memory",
          [](RadioSimTest& t) {
              t.wake();
@@ -172,6 +195,21 @@ TEST_F(RadioSimTest, ALateReplyComesAfterItsDelayAndFaultsCountTheirFrames) {
     EXPECT_EQ(exchange(kHello, 6), kHelloAck);
     EXPECT_GE(radiosim::Clock::now() - start, std::chrono::milliseconds(150));
     EXPECT_EQ(exchange(kHello, 6, 100), kHelloAck); // used up
+}
+
+TEST_F(RadioSimTest, PacedBytesTakeTheirTimeOnTheLine) {
+    sim.setLinePacing(9600); // 11 bits a byte: 1.146 ms
+    wake();
+    // Read 100 bytes of external RAM: 13 bytes there, 113 back.
+    const auto start = radiosim::Clock::now();
+    const Bytes reply =
+        exchange(withSum({0x5A, 0x36, 0xA1, 0xF3, 0x06, 0x4B, 0x85, 0x01, 0x00, 0x00, 0x64}), 113);
+    const auto took = radiosim::Clock::now() - start;
+    EXPECT_EQ(reply.size(), 113u);
+    EXPECT_GE(took, std::chrono::microseconds(126 * 1145));
+    EXPECT_LT(took, std::chrono::milliseconds(400));
+    ASSERT_TRUE(sim.settle());
+    EXPECT_TRUE(sim.violations().empty()) << sim.describeLog();
 }
 
 TEST_F(RadioSimTest, KeepsServingWhileTheProgramOpensAndClosesTheDevice) {

@@ -1,0 +1,191 @@
+#include "link/AdjModeSequences.h"
+
+#include "link/FirmwareCatalog.h"
+#include "link/LinkLock.h"
+#include "link/LinkNotifier.h"
+#include "link/LinkTexts.h"
+#include "link/MemoryImages.h"
+#include "link/RawWindowButtons.h"
+#include "link/modCommun.h"
+
+#include "platform/vb.h"
+
+#include <algorithm>
+
+namespace frmAdjModeLink {
+
+using namespace modCommun;
+
+namespace {
+
+// The band limits and their second place, which the radio reads back.
+constexpr int kBandLimits = 0xE700;
+constexpr int kBandLimitsCopy = 0xE960;
+constexpr int kBandLimitsLength = 16;
+
+// Image ranges kept across a firmware decision: channels and user data, radio settings (always put back),
+// and the adjust data (put back when no firmware was loaded, or when the image says the adjust data are
+// its own).
+struct Range {
+    int first;
+    int last;
+};
+constexpr Range kChannelData = {0xC800, 0xE7FF};
+constexpr Range kSettings = {0xEC00, 0xEFFF};
+constexpr Range kAdjustData = {0xE800, 0xEBFF};
+constexpr Range kAdjustTables = {0xF800, 0xFBFF};
+constexpr int kAdjustMark = 0xE907;
+constexpr uint8_t kAdjustMarkOwn = 0x21;
+
+const QString kZeroStamp = QStringLiteral("0000000000");
+
+void putBack(const FlashImage& saved, Range r) {
+    std::copy(saved.begin() + r.first, saved.begin() + r.last + 1, gbytFlashDat.begin() + r.first);
+}
+
+void selectPages(bool firmware) {
+    gblnFlashPageSel.reset();
+    for (int p = 50; p <= 57; ++p)
+        gblnFlashPageSel.set(p);
+    gblnFlashPageSel.set(59);
+    if (!gblnChDatMode) {
+        gblnFlashPageSel.set(58);
+        gblnFlashPageSel.set(62);
+    }
+    if (firmware)
+        for (int p = 7; p <= 49; ++p)
+            gblnFlashPageSel.set(p);
+    emit notifier().controlsChanged();
+}
+
+// Ends a write that cannot go as decided: nothing sent, the image as it was after the band-limit copy.
+void refuse(const QString& why, const FlashImage& saved) {
+    gbytFlashDat = saved;
+    gblnComErr = true;
+    ShowComStatus(why);
+}
+
+enum class Decision {
+    NoFirmware,  // the data pages only
+    Firmware,    // pages 7 to 49 as well; the image holds the catalogue's firmware
+    Refused,     // nothing is sent; the status line says why
+    LinkRefused, // another run holds the link
+};
+
+Decision decideFirmware(const FlashImage& saved) {
+    const int model = gbytRxBuf[protocol::kReplyModelCode];
+    if (model < firmware::kModelFirst || model > firmware::kModelLast) {
+        refuse(linktext::modelNotInCatalogue(model), saved);
+        return Decision::Refused;
+    }
+    const QString catalogStamp = firmware::NewestStamp(model);
+    // The stamp and the model code come before the model flag read, which captures over them.
+    QString radioStamp =
+        RadioStampText({gbytRxBuf[1], gbytRxBuf[2], gbytRxBuf[3], gbytRxBuf[4], gbytRxBuf[5]});
+    if (!ComReadModelFlag())
+        return Decision::LinkRefused;
+    if (gblnComErr)
+        return Decision::Refused; // the link has said why
+    if (gblnModelFallback)
+        radioStamp = kZeroStamp;
+
+    bool update = radioStamp != catalogStamp && StampValue(radioStamp) < StampValue(catalogStamp);
+    if (firmware::gFlashSoftChoice.chkWrSelectSoftVer)
+        update = true;
+    if (!update)
+        return Decision::NoFirmware;
+
+    const firmware::LoadOutcome loaded = firmware::SelectNewestVersion(model);
+    switch (loaded.problem) {
+    case firmware::LoadOutcome::None:
+        break;
+    case firmware::LoadOutcome::NoVersion:
+    case firmware::LoadOutcome::NoLines:
+        refuse(linktext::noFirmwareLines(model, loaded.version), saved);
+        return Decision::Refused;
+    case firmware::LoadOutcome::NotLoaded:
+        refuse(linktext::firmwareNotLoaded(model, loaded.version, loaded.why), saved);
+        return Decision::Refused;
+    }
+    // What goes to the radio must be the firmware the catalogue names, for this radio's model.
+    const QString sent = firmware::ImageStamp();
+    const QString expected = firmware::catalog().softSign(model, firmware::NewestVersionRow(model));
+    if (sent != expected || gbytFlashDat[firmware::kStampAddr + firmware::kStampBytes - 1] != model) {
+        refuse(linktext::firmwareStampDiffers(model, expected, sent), saved);
+        return Decision::Refused;
+    }
+    return Decision::Firmware;
+}
+
+} // namespace
+
+QString RadioStampText(const std::array<uint8_t, 5>& bytes) {
+    const uint8_t version = bytes[0];
+    const uint8_t month = bytes[1];
+    const uint8_t day = bytes[2];
+    const int monthNumber = month & 0x0F;
+    if (version >= 0x64 || month < 0x25 || monthNumber == 0 || monthNumber > 12 || day == 0 || day > 31)
+        return kZeroStamp;
+    QString text;
+    for (uint8_t b : bytes)
+        text += ByteToHex(b);
+    return text;
+}
+
+uint32_t StampValue(const QString& stamp) {
+    uint32_t value = 0;
+    for (const QChar c : stamp.left(6)) {
+        const int digit = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
+        if (digit < 0)
+            break;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+bool cmdRead_Click() {
+    LinkLock lock;
+    if (!lock.acquired() || !ComConnect())
+        return false;
+    if (gblnComErr)
+        return true;
+    selectPages(false);
+    if (!frmMainLink::cmdReadFlash_Click())
+        return false;
+    if (!gblnComErr)
+        ComProcSeq(gstrTxHeadTbl[protocol::cmdHello] + gstrRxAckTbl[protocol::cmdHello] +
+                   gstrComScriptTbl[protocol::kScriptClosing] + QStringLiteral("EN"));
+    return true;
+}
+
+bool cmdWrite_Click() {
+    LinkLock lock;
+    if (!lock.acquired())
+        return false;
+    std::copy_n(gbytFlashDat.begin() + kBandLimits, kBandLimitsLength,
+                gbytFlashDat.begin() + kBandLimitsCopy);
+    if (!ComConnect())
+        return false;
+    if (gblnComErr)
+        return true;
+
+    const FlashImage saved = gbytFlashDat;
+    const Decision decision = gblnAutoUpdate ? decideFirmware(saved) : Decision::NoFirmware;
+    if (decision == Decision::LinkRefused)
+        return false;
+    if (decision == Decision::Refused)
+        return true;
+    const bool update = decision == Decision::Firmware;
+    putBack(saved, kChannelData);
+    putBack(saved, kSettings);
+    // Firmware that was loaded brought adjust data of its own; they stay unless the image marks the saved
+    // ones as the radio's. Without firmware nothing may change them.
+    if (!update || gbytFlashDat[kAdjustMark] >= kAdjustMarkOwn) {
+        putBack(saved, kAdjustData);
+        putBack(saved, kAdjustTables);
+    }
+    selectPages(update);
+    return frmMainLink::cmdWriteFlash_Click();
+}
+
+} // namespace frmAdjModeLink

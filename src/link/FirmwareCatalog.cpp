@@ -1,0 +1,72 @@
+#include "link/FirmwareCatalog.h"
+
+#include "factory/modFlashSoft.h"
+#include "link/HexLoader.h"
+#include "link/LinkNotifier.h"
+#include "link/MemoryImages.h"
+#include "platform/vb.h"
+
+namespace firmware {
+
+namespace {
+
+const FirmwareCatalog* installed = nullptr;
+
+} // namespace
+
+const FirmwareCatalog& catalog() {
+    return installed ? *installed : modFlashSoft::Catalog();
+}
+
+void setCatalog(const FirmwareCatalog* catalog) {
+    installed = catalog;
+}
+
+int NewestVersionRow(int model) {
+    for (int row = kVersionRowFirst; row <= kRowLast; ++row)
+        if (catalog().softModel(model, row).isEmpty())
+            return row - 1;
+    return kRowLast;
+}
+
+QString NewestStamp(int model) {
+    return catalog().softSign(model, NewestVersionRow(model));
+}
+
+LoadOutcome SelectNewestVersion(int model) {
+    const int row = NewestVersionRow(model);
+    if (row < kVersionRowFirst)
+        return {LoadOutcome::NoVersion, {}, {}};
+    const QString version = catalog().softModel(model, row);
+    const auto number = vb::toInt16(version);
+    const QStringList lines = number ? catalog().flashSoft(model, *number) : QStringList();
+    if (lines.isEmpty())
+        return {LoadOutcome::NoLines, version, {}};
+    if (lines.size() > static_cast<qsizetype>(gstrHexLine.size()))
+        return {LoadOutcome::NotLoaded, version,
+                modGridFlash::HexLoadResult{modGridFlash::HexLoadResult::TooManyLines, -1}.text()};
+
+    // Loaded into a copy first: a version that does not load leaves the line table and the image alone.
+    FlashImage loaded = gbytFlashDat;
+    const auto result = modGridFlash::LoadHexLines(lines, glngSoftLastAddr, loaded);
+    if (!result.ok())
+        return {LoadOutcome::NotLoaded, version, result.text()};
+    for (size_t i = 0; i < gstrHexLine.size(); ++i)
+        gstrHexLine[i] =
+            static_cast<qsizetype>(i) < lines.size() ? lines[static_cast<qsizetype>(i)] : QString();
+    gbytFlashDat = loaded;
+
+    gFlashSoftChoice.cboModelSelect = model;
+    gFlashSoftChoice.cboSoftVer = row - kVersionRowFirst;
+    emit LinkNotifier::instance().firmwareSelected(model, row - kVersionRowFirst);
+    return {};
+}
+
+QString ImageStamp() {
+    QString stamp;
+    for (int i = 0; i < kStampBytes; ++i)
+        stamp += vb::Hex2(gbytFlashDat[kStampAddr + i]);
+    return stamp;
+}
+
+} // namespace firmware

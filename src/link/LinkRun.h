@@ -1,0 +1,56 @@
+#pragma once
+// What a script run or a transfer shares between its start and its end: the guard that ends it cleanly
+// when a failure passes out of it, and the run of one exchange.
+
+#include "link/LinkHooks.h"
+#include "link/LinkNotifier.h"
+#include "link/modCommun.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace modCommun {
+
+// Ends a run that a failure left early: the port closed, the busy state cleared and the controls it had
+// disabled enabled again before the failure passes on, so the raw window can close and the next run can
+// open the port. A run that reaches its own end sets done.
+class RunGuard {
+public:
+    explicit RunGuard(std::function<void(LinkControls&)> restore = {}) : restore_(std::move(restore)) {}
+    ~RunGuard() {
+        if (done)
+            return;
+        try {
+            comCommun().setPortOpen(false);
+        } catch (...) {
+        }
+        gblnComBusy = false;
+        changeControls([this](LinkControls& c) {
+            c.rawStopVisible = false;
+            c.rawStopTicked = false;
+            c.writeFlashEnabled = true;
+            if (restore_)
+                restore_(c);
+        });
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+    bool done = false;
+
+private:
+    std::function<void(LinkControls&)> restore_;
+};
+
+// One exchange of a transfer: the script run once. True when it succeeded.
+inline bool RunExchange(const QString& script) {
+    ConvComCode(script);
+    ProtocolCom();
+    return !gblnComErr;
+}
+
+// The text of the text table followed by the percentage and " %".
+QString PercentText(int textIndex, int percent);
+
+} // namespace modCommun
