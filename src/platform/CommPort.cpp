@@ -9,6 +9,7 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcCommPort, "kr.commport", QtInfoMsg)
@@ -283,7 +284,15 @@ void CommPort::clearInBuffer() {
 }
 
 int CommPort::outBufferCount() {
-    return serial_.isOpen() ? static_cast<int>(serial_.bytesToWrite()) : 0;
+    if (!serial_.isOpen())
+        return 0;
+    // Bytes the driver still holds have not gone over the line either. The link waits for this count to
+    // reach 0 before it starts a reply's time budget, so a 1 KB page (over a second at 9600 baud) must be
+    // counted until it is out, as the original control counted it. A pseudo-terminal reports 0.
+    int queued = 0;
+    if (::ioctl(static_cast<int>(serial_.handle()), TIOCOUTQ, &queued) != 0 || queued < 0)
+        queued = 0;
+    return static_cast<int>(serial_.bytesToWrite()) + queued;
 }
 
 void CommPort::clearOutBuffer() {
