@@ -23,8 +23,7 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: radiosim [--help] [--quiet] [--foreign-tag] [--stamp-byte2 HH] [--model-flag HH]\n"
-        "                [--pace BAUD] [--fault KIND[:COMMAND[:TIMES]]]...\n"
-        "  --pace: bytes take as long as on a serial line at BAUD, 11 bits each (8N2)\n"
+        "                [--fault KIND[:COMMAND[:TIMES]]]...\n"
         "  KIND: silence late truncated wrong-ack wrong-echo wrong-sum extra disconnect corrupt-data\n"
         "  COMMAND: 0 to 9 (hello 0, mode select 1, read memory 5, special 7, write page 8,\n"
         "           read page 9); default any\n"
@@ -72,8 +71,6 @@ int main(int argc, char** argv) {
             sim.setStampByte2(static_cast<uint8_t>(std::strtoul(argv[++i], nullptr, 16)));
         } else if (arg == "--model-flag" && hasValue) {
             sim.setModelFlag(static_cast<uint8_t>(std::strtoul(argv[++i], nullptr, 16)));
-        } else if (arg == "--pace" && hasValue) {
-            sim.setLinePacing(std::atoi(argv[++i]));
         } else if (arg == "--fault" && hasValue) {
             radiosim::Fault fault;
             if (!parseFault(argv[++i], fault)) {
