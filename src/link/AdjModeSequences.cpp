@@ -110,8 +110,13 @@ Decision decideFirmware(const FlashImage& saved) {
     // What goes to the radio must be the firmware the catalogue names, for this radio's model.
     const QString sent = firmware::ImageStamp();
     const QString expected = firmware::catalog().softSign(model, firmware::NewestVersionRow(model));
-    if (sent != expected || gbytFlashDat[firmware::kStampAddr + firmware::kStampBytes - 1] != model) {
+    if (sent != expected) {
         refuse(linktext::firmwareStampDiffers(model, expected, sent), saved);
+        return Decision::Refused;
+    }
+    const int firmwareModel = gbytFlashDat[firmware::kStampAddr + firmware::kStampBytes - 1];
+    if (firmwareModel != model) {
+        refuse(linktext::firmwareForOtherModel(model, firmwareModel), saved);
         return Decision::Refused;
     }
     return Decision::Firmware;

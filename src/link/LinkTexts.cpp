@@ -80,4 +80,11 @@ QString firmwareStampDiffers(int model, const QString& expected, const QString& 
                          .arg(expected, found));
 }
 
+QString firmwareForOtherModel(int model, int firmwareModel) {
+    return writeFail(byLanguage("the firmware the catalogue gives for model %1 is made for model %2",
+                                "目錄中機型 %1 的韌體屬於機型 %2", "目录中机型 %1 的固件属于机型 %2")
+                         .arg(model)
+                         .arg(firmwareModel));
+}
+
 } // namespace linktext

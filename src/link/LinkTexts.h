@@ -27,5 +27,6 @@ QString modelNotInCatalogue(int model);
 QString noFirmwareLines(int model, const QString& version);
 QString firmwareNotLoaded(int model, const QString& version, const QString& why);
 QString firmwareStampDiffers(int model, const QString& expected, const QString& found);
+QString firmwareForOtherModel(int model, int firmwareModel);
 
 } // namespace linktext

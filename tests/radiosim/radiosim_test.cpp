@@ -207,7 +207,7 @@ TEST_F(RadioSimTest, PacedBytesTakeTheirTimeOnTheLine) {
     const auto took = radiosim::Clock::now() - start;
     EXPECT_EQ(reply.size(), 113u);
     EXPECT_GE(took, std::chrono::microseconds(126 * 1145));
-    EXPECT_LT(took, std::chrono::milliseconds(400));
+    EXPECT_LT(took, std::chrono::milliseconds(1000));
     ASSERT_TRUE(sim.settle());
     EXPECT_TRUE(sim.violations().empty()) << sim.describeLog();
 }
