@@ -1,8 +1,10 @@
 #pragma once
 // Stand-in of the raw memory window until the link windows are built. Its load does what start-up relies
 // on: the settings path, the text table, the port in use from "COM" of section "Config" (1 outside 1 to
-// 16), the limits of the memory images and the protocol tables. It refuses to close while a transfer runs.
+// 16), the limits of the memory images, the protocol tables and the firmware catalogue. It refuses to close
+// while a transfer runs.
 
+#include "factory/modFlashSoft.h"
 #include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -30,6 +32,7 @@ public:
         gblnComOpenErr = true;
         memimg::setLimits();
         modCommun::InitComTbl();
+        modFlashSoft::InitSoftModel();
     }
 
     // True refuses the close.
