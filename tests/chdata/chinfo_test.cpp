@@ -80,12 +80,11 @@ TEST_F(ChInfo, ShippedDefinitionFitsTheRecordInEveryLanguage) {
             EXPECT_LT(ChColDefault(c), values);
         }
     }
-    // The languages differ in their texts only.
+    // The languages differ in their texts, and in column widths where the English headers are longer.
     for (int c = 1; c <= 18; ++c)
         for (int i : {1, 2})
             EXPECT_EQ(read[1].items[c - 1][i], read[3].items[c - 1][i]) << c;
-    EXPECT_EQ(read[1].widths, read[3].widths);
-    EXPECT_EQ(read[2].widths, read[3].widths);
+    EXPECT_EQ(read[1].widths, read[2].widths);
     EXPECT_TRUE(read[3].format.startsWith(QStringLiteral("No.|Rx Freq|Tx Freq|")));
     EXPECT_TRUE(read[1].format.startsWith(QStringLiteral("序号|接收频率|")));
     EXPECT_TRUE(read[2].format.startsWith(QStringLiteral("序號|接收頻率|")));
