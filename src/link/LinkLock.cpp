@@ -1,6 +1,7 @@
 #include "link/LinkLock.h"
 
 #include "link/LinkHooks.h"
+#include "link/LinkNotifier.h"
 
 #include <QLoggingCategory>
 
@@ -25,11 +26,13 @@ LinkLock::LinkLock() {
     }
     ++holders;
     acquired_ = true;
+    if (holders == 1)
+        emit LinkNotifier::instance().linkHeld(true);
 }
 
 LinkLock::~LinkLock() {
-    if (acquired_)
-        --holders;
+    if (acquired_ && --holders == 0)
+        emit LinkNotifier::instance().linkHeld(false);
 }
 
 bool LinkLock::held() {

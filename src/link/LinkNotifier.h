@@ -88,6 +88,16 @@ signals:
     void flashTransferEnded(bool write, bool failed);
     // The write sequence chose a firmware version (the firmware window's model and version lists).
     void firmwareSelected(int model, int versionIndex);
+    // A run started to hold the link (true) or the last one let it go (false). While it is held, the
+    // windows keep every control that would start another run disabled.
+    void linkHeld(bool held);
+    // A probe could not open the port (1 to 16): the port dialog disables its option.
+    void portProbeFailed(int port);
+    // The automatic choice made the port the one in use: the port dialog ticks it, the main window shows it.
+    void portAutoChosen(int port);
+    // The raw memory window or the range fill changed the flash image by hand: the factory's adjust windows
+    // show the image afresh (modAdjMode.AdjDatShow).
+    void flashEdited();
 };
 
 namespace modCommun {

@@ -1,6 +1,8 @@
 #pragma once
-// Stand-in of the port probe until the link windows are built: the probe results and the line-rate pair
-// that start-up sets. Nothing is probed yet, so no port is ever marked failed.
+// The port probe and the automatic port choice. A probe opens and closes one port through the serial
+// control and keeps the result per port; the automatic choice takes the first port that opens and stores
+// it in the settings file. The port dialog and the main window show what happened through the link
+// notifier (portProbeFailed, portAutoChosen).
 
 #include <QString>
 
@@ -15,7 +17,19 @@ inline QString gstrBps = QStringLiteral("9600");
 
 namespace modToolCom {
 
-inline void CheckComPort(int16_t) {}
-inline void AutoSelComPort() {}
+constexpr int kFirstPort = 1;
+constexpr int kLastPort = 16;
+
+// Opens and closes the port and records the result; a port outside 1 to 16 is ignored. While a run holds
+// the serial control open nothing is probed, so a probe never disturbs a transfer.
+void CheckComPort(int16_t port);
+// Probes ports 1 to 16 in order.
+void CheckAllComPort();
+// Probes all ports and makes the first one that opens the port in use ("COM" of "Config" and
+// gintComPort). When none opens, the port and the settings file stay as they are.
+void AutoSelComPort();
+
+// The port in use as the settings file names it: "COM" of section "Config", 1 when outside 1 to 16.
+int16_t ConfigComPort();
 
 } // namespace modToolCom

@@ -1,5 +1,6 @@
 #include "ShellWindowFixture.h"
 
+#include "link/LinkHooks.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 #include "platform/IniFile.h"
@@ -38,6 +39,7 @@ void resetProgramState() {
 void ShellWindowTest::SetUp() {
     ProgramFolderTest::SetUp();
     resetProgramState();
+    modCommun::setComCommun(&ports);
     for (const char* name : {"torvash.def", "dhcpqec.def", "DefRadioSet.def"})
         copyShipped(QString::fromLatin1(name));
 }
@@ -49,6 +51,7 @@ void ShellWindowTest::TearDown() {
         ADD_FAILURE() << "a modal window was shown without a handler set by the test";
         return 0;
     });
+    modCommun::setComCommun(nullptr);
     resetProgramState();
 }
 

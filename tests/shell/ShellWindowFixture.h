@@ -2,6 +2,7 @@
 // A temporary program folder with the shipped settings file and templates, the program-wide state of a
 // fresh program, and start-up run the way the program runs it (the splash timer's handler called at once).
 
+#include "support/FakeSerialPorts.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDialog>
@@ -27,6 +28,10 @@ protected:
 
     // What a modal window does when shown: the handler gets it and gives its result.
     void onModal(std::function<int(QDialog&)> handler);
+
+    // The serial control of these tests: every port opens, so the port probes of start-up find the ports
+    // the settings name whatever serial devices this machine has.
+    FakeSerialPorts ports{FakeSerialPorts::allPorts()};
 };
 
 } // namespace test

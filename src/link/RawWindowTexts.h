@@ -1,0 +1,30 @@
+#pragma once
+// Messages of the link's windows that the UI text table has no entry for. The raw memory window and the
+// range fill are factory windows in Chinese only; the port dialog speaks the UI language.
+
+#include <QString>
+
+namespace rawtext {
+
+// Title of the raw memory window's and the range fill's message boxes.
+QString messageTitle();
+
+// A grid cell whose value does not fit a byte; addresses in hexadecimal.
+QString cellValueTooLarge(const QString& addresses);
+// The automatic write's interval box.
+QString intervalRefused(const QString& text);
+
+// The range fill.
+QString fillValueNotDecimal(const QString& text);
+QString fillValueNegative();
+QString fillValueTooLarge();
+QString fillRangeOutside(int start, int end, int last);
+
+// The HEX loader.
+QString hexFileUnreadable(const QString& path, const QString& why);
+QString hexFileRefused(const QString& path, const QString& why);
+
+// The port dialog: beside a port number without a serial device.
+QString noDevice();
+
+} // namespace rawtext

@@ -1,0 +1,54 @@
+// A HEX file into the flash image: line ends, and files that cannot be read or loaded leave the image.
+
+#include "link/HexFile.h"
+#include "link/MemoryImages.h"
+
+#include "shell/modSoftFace.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HexFile : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        gintLanguage = 3;
+        for (int a = 0; a < kFlashSize; ++a)
+            gbytFlashDat[a] = static_cast<uint8_t>(a * 7);
+    }
+};
+
+TEST_F(HexFile, LoadsAFileWithEitherLineEnd) {
+    for (const char* ending : {"\n", "\r\n"}) {
+        SCOPED_TRACE(ending[0] == '\r' ? "CR LF" : "LF");
+        const QByteArray text = QByteArray(":0300300002337A1E") + ending + ":00000001FF" + ending;
+        writeFile(QStringLiteral("fw.hex"), text);
+        const auto result = modGridFlash::HexFileToFlashDat(path(QStringLiteral("fw.hex")), 0xFFFF);
+        EXPECT_TRUE(result.ok());
+        EXPECT_EQ(gbytFlashDat[0x30], 0x02);
+        EXPECT_EQ(gbytFlashDat[0x32], 0x7A);
+        EXPECT_EQ(std::count(gbytFlashDat.begin(), gbytFlashDat.end(), 0xA5), kFlashSize - 3);
+    }
+}
+
+TEST_F(HexFile, AFileThatCannotBeReadOrLoadedChangesNothing) {
+    const FlashImage before = gbytFlashDat;
+    const auto missing = modGridFlash::HexFileToFlashDat(path(QStringLiteral("none.hex")), 0xFFFF);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.readError.isEmpty());
+
+    writeFile(QStringLiteral("bad.hex"), ":0300300002337A1F\r\n:00000001FF\r\n");
+    const auto bad = modGridFlash::HexFileToFlashDat(path(QStringLiteral("bad.hex")), 0xFFFF);
+    EXPECT_TRUE(bad.readError.isEmpty());
+    EXPECT_EQ(bad.load.problem, modGridFlash::HexLoadResult::BadChecksum);
+    EXPECT_EQ(bad.load.line, 0);
+
+    writeFile(QStringLiteral("cr.hex"), ":0300300002337A1E\r:00000001FF\r");
+    EXPECT_FALSE(modGridFlash::HexFileToFlashDat(path(QStringLiteral("cr.hex")), 0xFFFF).ok())
+        << "CR alone does not end a line";
+    EXPECT_TRUE(gbytFlashDat == before);
+}
+
+} // namespace
