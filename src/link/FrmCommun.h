@@ -1,49 +1,73 @@
 #pragma once
-// Stand-in of the communication window until the link windows are built: the controls the main window
-// prepares before showing it modally for a read or a write.
+// The communication window frmCommun: the modal dialog through which the user reads a radio into the
+// program or writes the program's data into a radio. A button runs the read or write sequence, the window
+// shows the link's status texts and progress, a lamp burns while the transfer runs, and the stop box ends
+// the waiting. After a read the editor shows the image again. A transfer that succeeded closes the window
+// half a second later; one that failed keeps the window, and its failure text, in view until the user
+// closes it or tries again.
 
 #include "platform/forms.h"
-#include "shell/modSoftFace.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QTimer>
+
+#include <cstdint>
+
+// True while a read or write of this window runs; the window refuses to close meanwhile.
+inline bool gblnCommunBusy = false;
 
 class FrmCommun : public QDialog {
 public:
-    FrmCommun() {
-        setObjectName(QStringLiteral("frmCommun"));
-        setWindowTitle(gstrSoftFace[102]);
-        auto* fraOne = new QGroupBox(gstrSoftFace[156], this);
-        prgCommunicate = new QProgressBar(fraOne);
-        prgCommunicate->setRange(0, 100);
-        chkStopCom = new QCheckBox(fraOne);
-        chkAutoUpdate = new QCheckBox(fraOne);
-        cmdRead = new QPushButton(gstrSoftFace[100], this);
-        cmdWrite = new QPushButton(gstrSoftFace[101], this);
-        auto* frame = new QVBoxLayout(fraOne);
-        frame->addWidget(prgCommunicate);
-        frame->addWidget(chkStopCom);
-        frame->addWidget(chkAutoUpdate);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(cmdRead);
-        buttons->addWidget(cmdWrite);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(fraOne);
-        layout->addLayout(buttons);
-        resize(360, 160);
-    }
+    FrmCommun();
 
+    void Form_Load();
+    // True refuses the close.
+    bool Form_QueryUnload() const { return gblnCommunBusy; }
+
+    // Texts and fonts.
+    void InitFace();
+    void cmdRead_Click();
+    void cmdWrite_Click();
+    void chkAutoUpdate_Click();
+    void chkStopCom_Click();
+    void lblComStatus_Change();
+    void fraOne_DblClick();
+    void tmrLigGrint_Timer();
+    void ShowComPercent(int16_t percent);
+
+    QGroupBox* fraOne = nullptr;
     QPushButton* cmdRead = nullptr;
     QPushButton* cmdWrite = nullptr;
     QCheckBox* chkAutoUpdate = nullptr;
     QCheckBox* chkStopCom = nullptr;
     QProgressBar* prgCommunicate = nullptr;
+    QLabel* lblComStatus = nullptr;
+    QLabel* lblComPercent = nullptr;
+    QLabel* imgGreen = nullptr; // the activity lamp
+    QTimer tmrLigGrint;
+
+    // Sets the status line; a new text runs lblComStatus_Change.
+    void SetComStatus(const QString& text);
+
+    // Escape and the close box close the window unless a transfer runs.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RunTransfer(bool write);
+    void EndSteps(bool failed);
+    void ShowControls();
+    void UpdateButtons();
+
+    bool linkHeld_ = false;
 };
 
 inline FrmCommun& frmCommun() {

@@ -1,78 +1,59 @@
 #pragma once
-// Stand-in of the port dialog until the link windows are built: sixteen port options, OK stores the ticked
-// port in gintComPort and in "COM" of section "Config", Cancel keeps the port. It probes nothing.
+// The port dialog frmToolCom: sixteen port options COM1 to COM16, each with the device it stands for, OK
+// and Cancel. Its load probes every port: the options of ports that do not open are unticked and disabled,
+// and the port in use is ticked. OK makes the first ticked port the port in use and stores it in "COM" of
+// section "Config"; Cancel goes back to the port the dialog remembered. Both unload the dialog.
+//
+// The dialog stays loaded while hidden after a failed probe or the automatic choice touched it; showing it
+// probes every port again, so what it offers is how the ports are now.
 
 #include "platform/forms.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QDialog>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <array>
+#include <cstdint>
 
 class FrmToolCom : public QDialog {
 public:
-    FrmToolCom() {
-        setObjectName(QStringLiteral("frmToolCom"));
-        setWindowTitle(gstrSoftFace[60]);
-        auto* fraToolCom = new QGroupBox(gstrSoftFace[61], this);
-        auto* lblToolCom = new QLabel(gstrSoftFace[62], fraToolCom);
-        auto* grid = new QGridLayout;
-        for (int i = 0; i < 16; ++i) {
-            COM1[i] = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), fraToolCom);
-            grid->addWidget(COM1[i], i / 4, i % 4);
-        }
-        auto* frame = new QVBoxLayout(fraToolCom);
-        frame->addWidget(lblToolCom);
-        frame->addLayout(grid);
-        cmdOk = new QPushButton(gstrSoftFace[63], this);
-        cmdCancel = new QPushButton(gstrSoftFace[64], this);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(cmdOk);
-        buttons->addWidget(cmdCancel);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(fraToolCom);
-        layout->addLayout(buttons);
-        connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-        connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    }
+    FrmToolCom();
 
-    void Form_Load() {
-        remembered_ = gintComPort;
-        if (gintComPort >= 1 && gintComPort <= 16)
-            COM1[gintComPort - 1]->setChecked(true);
-    }
+    void Form_Load();
+    void cmdOk_Click();
+    void cmdCancel_Click();
 
-    void cmdOk_Click() {
-        for (int i = 0; i < 16; ++i)
-            if (COM1[i]->isChecked()) {
-                gintComPort = static_cast<int16_t>(i + 1);
-                remembered_ = gintComPort;
-                break;
-            }
-        settings::write(settings::ConfigCom, QString::number(gintComPort));
-        unload<FrmToolCom>();
-    }
+    // A probe of the port (1 to 16) failed: its option is unticked and disabled.
+    void PortFailed(int port);
+    // The automatic choice made the port the one in use: its option is ticked and the dialog remembers it.
+    void PortChosen(int port);
+    // Why the port did not open, when the link shows the dialog after a failed open; empty hides it.
+    void ShowOpenFailure(const QString& reason);
+    // The port the dialog goes back to on Cancel.
+    int16_t rememberedPort() const { return remembered_; }
 
-    void cmdCancel_Click() {
-        gintComPort = remembered_;
-        unload<FrmToolCom>();
-    }
-
-    std::array<QRadioButton*, 16> COM1{};
+    QGroupBox* fraToolCom = nullptr;
+    QLabel* lblToolCom = nullptr;
+    std::array<QRadioButton*, 16> COM1{}; // index i stands for port i + 1
+    std::array<QLabel*, 16> lblDevice{};  // the device behind each port
+    QLabel* lblOpenFailure = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+    // Escape and the close box cancel.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Enables every option, shows the devices, probes all ports and ticks the port in use.
+    void ProbePorts();
+    void TickPort(int port);
+
     int16_t remembered_ = 1;
 };
 

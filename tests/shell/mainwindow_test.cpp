@@ -16,6 +16,7 @@
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
 #include "shell/mdimoduMain.h"
+#include "shell/modMain.h"
 #include "shell/modShowErr.h"
 #include "shell/modSoftFace.h"
 

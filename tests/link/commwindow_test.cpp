@@ -1,0 +1,184 @@
+// The communication window against the simulated radio: a read shows the radio's channels in the editor
+// and the link's texts in both windows, a write stores the preset bytes and leaves the radio's pages equal
+// to the image, the stop box ends a read of a silent radio at once, and a failure stays in view.
+
+#include "ChannelImageFixture.h"
+#include "LinkWindowFixture.h"
+#include "TransferFixture.h"
+
+#include "chdata/ChannelTable.h"
+#include "editor/ChannelGridDisplay.h"
+#include "editor/FrmChMem.h"
+#include "link/FrmCommun.h"
+#include "link/FrmMain.h"
+#include "link/LinkNotifier.h"
+#include "link/MemoryImages.h"
+#include "link/modCommun.h"
+#include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "shell/mdimoduMain.h"
+#include "shell/modMain.h"
+#include "shell/modSoftFace.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using radiosim::Bytes;
+
+class CommWindow : public test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        test::resetLinkState();
+        memimg::setLimits();
+        // The shipped settings with the simulated radio as the port in use.
+        QFile::remove(path(QStringLiteral("torvash.def")));
+        copyShipped(QStringLiteral("torvash.def"));
+        const QString file = path(QStringLiteral("torvash.def"));
+        ASSERT_TRUE(platform::WritePrivateProfileString(QStringLiteral("PortMap"), QString::number(kSimPort),
+                                                        QString::fromStdString(sim.path()), file));
+        ASSERT_TRUE(platform::WritePrivateProfileString(QStringLiteral("Config"), QStringLiteral("COM"),
+                                                        QString::number(kSimPort), file));
+        gintSoftExit = 0;
+        frmChMem().InitChMem();
+        frmMain();
+        ASSERT_EQ(gintComPort, kSimPort);
+        FrmCommun& c = frmCommun();
+        c.show();
+        // Connected after both windows: each text is already in both status lines when it arrives here.
+        QObject::connect(
+            &LinkNotifier::instance(), &LinkNotifier::comStatus, &receiver, [this](const QString& text, int) {
+                if (frmMain().lblComStatus->text() != text || frmCommun().lblComStatus->text() != text)
+                    missed.append(text);
+                texts.append(text);
+            });
+    }
+    void TearDown() override {
+        unloadAllForms();
+        test::flushUnloadedWindows();
+        test::resetLinkState();
+        gintSoftExit = 0;
+        TransferTest::TearDown();
+    }
+    static FrmCommun& c() { return frmCommun(); }
+
+    QObject receiver;
+    QStringList texts;
+    QStringList missed;
+};
+
+TEST_F(CommWindow, AReadShowsTheRadiosChannelsAndTheTextsInBothWindows) {
+    fixture::BuildChannelImage();
+    sim.writeFlash(0xC800, Bytes(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xF000));
+    const FlashImage radioImage = gbytFlashDat;
+    std::fill(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xF000, 0xFF);
+    modChMem::SoftDisplay();
+    FlexGrid& grid = *frmChMem().vsfgGridCh;
+    ASSERT_EQ(grid.textMatrix(1, 1), QString()) << "the editor starts without the radio's channels";
+
+    c().cmdRead->click();
+    EXPECT_FALSE(gblnComErr) << sim.describeLog();
+    // The names came as the radio holds them (the display tidies option bytes and band limits).
+    EXPECT_TRUE(std::equal(gbytFlashDat.begin() + 0xD800, gbytFlashDat.begin() + 0xE000,
+                           radioImage.begin() + 0xD800));
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("136"));
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("145.5"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Read Successful")));
+    EXPECT_EQ(texts.last(), QStringLiteral("Communication success"));
+    EXPECT_TRUE(missed.isEmpty()) << missed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(frmMain().lblComStatus->text(), QStringLiteral("Communication success"));
+    // A read that went well closes the window; its status line is cleared for the next time.
+    EXPECT_FALSE(c().isVisible());
+    EXPECT_EQ(c().lblComStatus->text(), QString());
+    EXPECT_EQ(c().prgCommunicate->value(), 100);
+    EXPECT_TRUE(c().cmdRead->isEnabled());
+    EXPECT_FALSE(c().imgGreen->isVisibleTo(&c()));
+    EXPECT_FALSE(c().tmrLigGrint.isActive());
+    EXPECT_FALSE(gblnChDatMode);
+    EXPECT_FALSE(gblnCommunBusy);
+    expectCleanProtocol();
+}
+
+TEST_F(CommWindow, AWriteStoresThePresetBytesAndTheRadiosPagesEqualTheImage) {
+    fillDistinct();
+    c().cmdWrite->click();
+    EXPECT_FALSE(gblnComErr) << sim.describeLog();
+    EXPECT_EQ(gbytFlashDat[0xEC58], 10);
+    EXPECT_EQ(gbytFlashDat[0xEC99], 255);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(gbytFlashDat[0xE951 + i], 143 + i);
+    EXPECT_EQ(sim.pagesWritten(), test::pages(50, 57, {59}));
+    for (int p : test::pages(50, 57, {59}))
+        EXPECT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), imagePage(p)) << "page " << p;
+    EXPECT_EQ(sim.flash(0xEC58, 1), Bytes{10});
+    EXPECT_TRUE(missed.isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("Write Successful"));
+    EXPECT_FALSE(c().isVisible());
+    expectCleanProtocol();
+}
+
+TEST_F(CommWindow, TheStopBoxEndsAReadOfASilentRadioAtOnceAndAFailureStaysInView) {
+    sim.addFault({radiosim::FaultKind::Silence, radiosim::AnyCommand, -1, 0, -1});
+    fillDistinct();
+    const FlashImage before = gbytFlashDat;
+    QElapsedTimer sinceStop;
+    QTimer::singleShot(300, &receiver, [&] {
+        c().chkStopCom->setChecked(true);
+        sinceStop.start();
+    });
+    c().cmdRead->click();
+    ASSERT_TRUE(sinceStop.isValid()) << "the read ended before the stop box was ticked";
+    EXPECT_LT(sinceStop.elapsed(), 1000);
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_TRUE(gbytFlashDat == before);
+    EXPECT_TRUE(c().isVisible()) << "a failure keeps the window";
+    EXPECT_EQ(c().lblComStatus->text(), QStringLiteral("Communication failed"));
+    EXPECT_TRUE(c().cmdRead->isEnabled());
+    EXPECT_FALSE(c().chkStopCom->isChecked());
+    EXPECT_FALSE(gblnStopCom);
+    EXPECT_FALSE(gblnCommunBusy);
+}
+
+TEST_F(CommWindow, ARefusedRadioIsAFailureNeverASuccess) {
+    sim.setModelTag({1, 2, 3, 4, 5, 6});
+    sim.setStampByte2(0x30);
+    dialogs().queueAnswer(Dialogs::vbOK);
+    c().cmdRead->click();
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_EQ(dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(c().isVisible());
+    EXPECT_EQ(c().lblComStatus->text(), gstrSoftFace[69]);
+    EXPECT_EQ(sim.received(radiosim::ReadDataPage), 0);
+}
+
+TEST_F(CommWindow, TheAutomaticUpdateBoxFollowsItsSettingsKey) {
+    EXPECT_FALSE(c().chkAutoUpdate->isChecked()) << "the settings file says \"0\"";
+    c().chkAutoUpdate->click();
+    EXPECT_TRUE(gblnAutoUpdate);
+    EXPECT_EQ(settings::readText(settings::Update), QStringLiteral("1"));
+    c().chkAutoUpdate->click();
+    EXPECT_FALSE(gblnAutoUpdate);
+    EXPECT_EQ(settings::readText(settings::Update), QStringLiteral("0"));
+
+    c().chkAutoUpdate->hide();
+    c().fraOne_DblClick();
+    EXPECT_TRUE(c().chkAutoUpdate->isVisibleTo(&c()));
+}
+
+TEST_F(CommWindow, ItDoesNotCloseWhileItsTransferRuns) {
+    gblnCommunBusy = true;
+    c().close();
+    c().reject();
+    EXPECT_TRUE(c().isVisible());
+    EXPECT_FALSE(unload<FrmCommun>());
+    gblnCommunBusy = false;
+    c().close();
+    EXPECT_FALSE(c().isVisible());
+}
+
+} // namespace
