@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -340,6 +341,12 @@ void FrmCommun::reject() {
     if (Form_QueryUnload())
         return;
     QDialog::reject();
+}
+
+void FrmCommun::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !gblnCommunBusy)
+        lblComStatus->clear();
 }
 
 void FrmCommun::closeEvent(QCloseEvent* event) {

@@ -142,6 +142,11 @@ TEST_F(CommWindow, TheStopBoxEndsAReadOfASilentRadioAtOnceAndAFailureStaysInView
     EXPECT_FALSE(c().chkStopCom->isChecked());
     EXPECT_FALSE(gblnStopCom);
     EXPECT_FALSE(gblnCommunBusy);
+
+    // Closed by the user and shown again for the next try, the window starts with an empty status line.
+    c().close();
+    c().show();
+    EXPECT_EQ(c().lblComStatus->text(), QString());
 }
 
 TEST_F(CommWindow, ARefusedRadioIsAFailureNeverASuccess) {
