@@ -233,11 +233,8 @@ bool ComProcSeq(const QString& script) {
     LinkLock lock;
     if (!lock.acquired())
         return false;
-    OpenCom();
-    if (gblnComOpenErr) {
-        gblnComErr = true;
+    if (!OpenComForRun())
         return true;
-    }
     RunGuard guard;
     gintComTry = 0;
     changeControls([](LinkControls& c) {
@@ -272,13 +269,7 @@ bool ComProcSeq(const QString& script) {
         if (tries >= kComTries)
             break;
     }
-    changeControls([](LinkControls& c) {
-        c.rawStopTicked = false;
-        c.rawStopVisible = false;
-    });
-    DelayNms(1);
-    clock().Sleep(1);
-    CloseCom();
+    EndRun();
     ShowComStatus(gstrSoftFace[gblnComErr ? kTextFailed : kTextSuccess]);
     changeControls([](LinkControls& c) { c.writeFlashEnabled = true; });
     gblnComBusy = false;
@@ -313,6 +304,23 @@ bool portDialogCancelled() {
 void DelayNms(int ms) {
     EventScope events;
     guarded(QStringLiteral("modCommun->DelayNms"), [ms] { clock().DelayNms(ms); });
+}
+
+bool OpenComForRun() {
+    OpenCom();
+    if (gblnComOpenErr)
+        gblnComErr = true;
+    return !gblnComOpenErr;
+}
+
+void EndRun() {
+    changeControls([](LinkControls& c) {
+        c.rawStopTicked = false;
+        c.rawStopVisible = false;
+    });
+    DelayNms(1);
+    clock().Sleep(1);
+    CloseCom();
 }
 
 QString PercentText(int textIndex, int percent) {

@@ -65,16 +65,6 @@ bool anotherAttempt(int stopAfter, int textAfter, int retryText) {
     return tries < kComTries;
 }
 
-void endTransfer() {
-    changeControls([](LinkControls& c) {
-        c.rawStopTicked = false;
-        c.rawStopVisible = false;
-    });
-    DelayNms(1);
-    clock().Sleep(1);
-    CloseCom();
-}
-
 // Checks the sum of the page in the capture buffer and unscrambles it. False when the sum does not match.
 bool takeReadPage(FlashPage& plain) {
     const auto scrambled = std::span<const uint8_t, kFlashPageSize>(gbytRxBuf.data() + 1, kFlashPageSize);
@@ -98,9 +88,7 @@ bool ComWriteFlash() {
     SetComBps(gstrBps);
     if (gblnComErr)
         restoreTransferBps();
-    OpenCom();
-    if (gblnComOpenErr) {
-        gblnComErr = true;
+    if (!OpenComForRun()) {
         restoreTransferBps();
         return true;
     }
@@ -160,7 +148,7 @@ bool ComWriteFlash() {
             break;
     }
 
-    endTransfer();
+    EndRun();
     const bool failed = gblnComErr;
     ShowComStatus(gstrSoftFace[failed ? linktext::kWriteFail : linktext::kWriteSuccessful]);
     changeControls([](LinkControls& c) {
@@ -178,11 +166,8 @@ bool ComReadFlash() {
     LinkLock lock;
     if (!lock.acquired())
         return false;
-    OpenCom();
-    if (gblnComOpenErr) {
-        gblnComErr = true;
+    if (!OpenComForRun())
         return true;
-    }
     RunGuard guard([](LinkControls& c) { c.readFlashEnabled = true; });
     gintComTry = 0;
     gintComPercent = 0;
@@ -245,7 +230,7 @@ bool ComReadFlash() {
         }
     }
 
-    endTransfer();
+    EndRun();
     const bool failed = gblnComErr;
     ShowComStatus(gstrSoftFace[failed ? linktext::kReadFailed : linktext::kReadSuccessful]);
     changeControls([](LinkControls& c) { c.readFlashEnabled = true; });

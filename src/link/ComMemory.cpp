@@ -91,11 +91,8 @@ bool ramTransfer(const RamTransfer& t) {
         return true;
     }
     const int length = last - first + 1;
-    OpenCom();
-    if (gblnComOpenErr) {
-        gblnComErr = true;
+    if (!OpenComForRun())
         return true;
-    }
     const auto setButton = [&t](bool enabled) {
         changeControls([&t, enabled](LinkControls& c) { c.*t.button = enabled; });
     };
@@ -143,13 +140,7 @@ bool ramTransfer(const RamTransfer& t) {
             break;
     }
 
-    changeControls([](LinkControls& c) {
-        c.rawStopTicked = false;
-        c.rawStopVisible = false;
-    });
-    DelayNms(1);
-    clock().Sleep(1);
-    CloseCom();
+    EndRun();
     const bool failed = gblnComErr;
     const int endText = t.read ? (failed ? linktext::kReadFailed : linktext::kReadSuccessful)
                                : (failed ? linktext::kWriteFail : linktext::kWriteSuccessful);

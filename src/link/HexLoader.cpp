@@ -3,6 +3,8 @@
 #include "factory/modFlashSoft.h"
 #include "shell/modSoftFace.h"
 
+#include "platform/vb.h"
+
 #include <vector>
 
 namespace modGridFlash {
@@ -18,17 +20,6 @@ enum RecordType : int {
     typeStartLinear = 0x05,
 };
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 struct Record {
     int type = 0;
     int address = 0;
@@ -41,8 +32,8 @@ HexLoadResult::Problem parse(const QString& line, Record& record) {
     std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>((line.size() - 1) / 2));
     for (qsizetype i = 1; i < line.size(); i += 2) {
-        const int hi = hexDigit(line[i]);
-        const int lo = hexDigit(line[i + 1]);
+        const int hi = vb::hexDigitValue(line[i]);
+        const int lo = vb::hexDigitValue(line[i + 1]);
         if (hi < 0 || lo < 0)
             return HexLoadResult::NotARecord;
         bytes.push_back(static_cast<uint8_t>(hi * 16 + lo));

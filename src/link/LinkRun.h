@@ -50,6 +50,12 @@ inline bool RunExchange(const QString& script) {
     return !gblnComErr;
 }
 
+// Opens the port at the start of a run; false (with the error flag set) when it did not open.
+bool OpenComForRun();
+
+// The end of every run: the stop boxes cleared and hidden, a short settling wait, the port closed.
+void EndRun();
+
 // The text of the text table followed by the percentage and " %".
 QString PercentText(int textIndex, int percent);
 

@@ -6,21 +6,6 @@
 
 namespace rawgrid {
 
-namespace {
-
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
-} // namespace
-
 QString ByteText(uint8_t value) {
     return vb::Hex2(value);
 }
@@ -30,7 +15,7 @@ std::optional<uint8_t> CellByte(const QString& text) {
     for (const QChar c : text) {
         if (c == QLatin1Char(' '))
             continue;
-        const int digit = hexDigit(c);
+        const int digit = vb::hexDigitValue(c);
         if (digit < 0)
             break;
         value = value * 16 + digit;
@@ -47,7 +32,7 @@ bool CellIsBlank(const QString& text) {
 QString H_To_B(const QString& text) {
     QString bits;
     for (const QChar c : text) {
-        const int digit = hexDigit(c);
+        const int digit = vb::hexDigitValue(c);
         if (digit < 0)
             continue;
         for (int bit = 3; bit >= 0; --bit)

@@ -170,6 +170,17 @@ QString Hex2(uint8_t value) {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+int hexDigitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
 std::optional<uint32_t> parseHex(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(R"(\A[0-9A-Fa-f]{1,8}\z)"));
     if (!pattern.match(text).hasMatch())

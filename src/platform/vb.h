@@ -62,6 +62,8 @@ QString Format(double value, const QString& pattern);
 QString Hex(uint32_t value);
 // Exactly two upper-case hexadecimal digits.
 QString Hex2(uint8_t value);
+// The value of one hexadecimal digit (either case), or -1 when the character is none.
+int hexDigitValue(QChar c);
 // Hexadecimal text (upper or lower case, no prefix, 1 to 8 digits) to a number; empty when invalid.
 std::optional<uint32_t> parseHex(const QString& text);
 
