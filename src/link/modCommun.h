@@ -47,6 +47,10 @@ inline bool gblnModelFallback = false; // the last model flag read found the acc
 // The communication window's automatic firmware update option; the write sequence reads it.
 inline bool gblnAutoUpdate = false;
 
+// A new read/write code typed into the editor: six radio character codes, low byte first, in bytes 0 to 11;
+// all 0xFF when empty. Held in the program only; no transfer sends it.
+inline std::array<uint8_t, 16> gbytNewRdWrCode{};
+
 // Command tables, entries 0 to 50, as script fragments.
 using ComTable = std::array<QString, protocol::kTableLast + 1>;
 inline ComTable gstrTxHeadTbl;

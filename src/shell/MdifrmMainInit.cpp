@@ -9,6 +9,7 @@
 #include "editor/FrmChMem.h"
 #include "editor/FrmSetVolume.h"
 #include "link/FrmMain.h"
+#include "link/modCommun.h"
 #include "link/modToolCom.h"
 #include "platform/ErrorTrap.h"
 #include "platform/VbColor.h"
@@ -69,6 +70,7 @@ void MdifrmMain::SoftInit() {
 
         gstrCurFile = gstrDefFile;
         setPanelText(3, filecmd::FileStatusText(gstrCurFile));
+        gbytNewRdWrCode.fill(0xFF);
         modChMem::InitVolumeTbl();
         GenerateDatFolder();
         mdimoduMain::SetSoftFace();

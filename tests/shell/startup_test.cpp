@@ -6,12 +6,15 @@
 #include "editor/FrmChMem.h"
 #include "link/FrmMain.h"
 #include "link/MemoryImages.h"
+#include "link/modCommun.h"
 #include "platform/Desktop.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
 #include "shell/mdimoduMain.h"
 #include "shell/modShowErr.h"
 #include "shell/modSoftFace.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QFileInfo>
@@ -79,7 +82,10 @@ TEST_F(StartUp, EditorSetUpAndShownWithTheDefaultTemplateAndTheStoredBandLimits)
     for (int i = 0; i < 4; ++i)
         setSetting(kSetting, QStringLiteral("FreBandFre%1").arg(i), limits[i]);
     gbytFlashDat.fill(0x5A);
+    gbytNewRdWrCode.fill(0x00);
     startIn(3);
+    EXPECT_TRUE(
+        std::all_of(gbytNewRdWrCode.begin(), gbytNewRdWrCode.end(), [](uint8_t b) { return b == 0xFF; }));
 
     ASSERT_TRUE(isLoaded<FrmChMem>());
     FrmChMem& editor = frmChMem();
