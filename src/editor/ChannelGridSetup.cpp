@@ -77,9 +77,9 @@ void SetChGrid() {
             } else if (key == kKeyOffset) {
                 grid.setColDataType(c, FlexGrid::DataTypeDecimal);
                 grid.setColFormat(c, QStringLiteral("#0.00000"));
-            } else if (key == kKeyChName) {
-                grid.setColFormat(c, QStringLiteral("00000"));
             }
+            // The name column ("CHNAME") gets no number format: a name that reads as a number would show
+            // rounded and padded ("146.520" as "00147", "0000001" as "00001") instead of as it stands.
         }
         if (lastRow >= 1)
             grid.setCurrentCell(1, 1);

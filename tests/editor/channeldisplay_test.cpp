@@ -143,6 +143,16 @@ TEST_F(ChannelDisplay, TheFixtureAsTheEditorShowsIt) {
     EXPECT_EQ(grid().textMatrix(20, 5), QStringLiteral("Off"));
 }
 
+TEST_F(ChannelDisplay, NamesThatReadAsNumbersShowAsTheyStand) {
+    for (const char* name : {"146.520", "0000001", "1234567"}) {
+        const auto slot = fixture::NameSlotOf(name);
+        std::copy(slot.begin(), slot.end(), gbytFlashDat.begin() + dataarea::channelName(1));
+        SoftDisplay();
+        EXPECT_EQ(grid().textMatrix(1, 11), QString::fromLatin1(name));
+        EXPECT_EQ(grid().gridModel()->displayText(1, 11), QString::fromLatin1(name));
+    }
+}
+
 TEST_F(ChannelDisplay, ABlankRadioShowsAndStoresTheDefaultLimits) {
     settings::write(settings::FreBandFre[3], QStringLiteral("470.00000"));
     gbytFlashDat.fill(0xFF);

@@ -173,7 +173,7 @@ TEST_F(FrmChMemTest, ChannelPageSetUp) {
     EXPECT_EQ(grid.colAlignment(18), 4);
     EXPECT_EQ(grid.colFormat(1), QStringLiteral("###.#####"));
     EXPECT_EQ(grid.colDataType(2), 14);
-    EXPECT_EQ(grid.colFormat(11), QStringLiteral("00000"));
+    EXPECT_EQ(grid.colFormat(11), QString()); // names show as they stand
     EXPECT_EQ(grid.colFormat(3), QString());
     EXPECT_EQ(grid.colFormat(5), QString());
     EXPECT_EQ(grid.row(), 1);
