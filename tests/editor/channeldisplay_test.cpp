@@ -10,6 +10,7 @@
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "editor/ListGrids.h"
+#include "editor/TextFieldDisplay.h"
 #include "link/MemoryImages.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
@@ -287,6 +288,36 @@ TEST_F(ChannelDisplay, FmChannels) {
     EXPECT_EQ(radio.textMatrix(3, 1), QStringLiteral(" "));
     EXPECT_EQ(radio.textMatrix(4, 1), QStringLiteral("87.5"));
     EXPECT_EQ(radio.textMatrix(25, 1), QStringLiteral("87.0"));
+}
+
+TEST_F(ChannelDisplay, PhoneBookEntries) {
+    const auto store = [](int address, std::vector<uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), gbytFlashDat.begin() + address);
+    };
+    std::fill_n(gbytFlashDat.begin() + dataarea::kPhoneNumberBase, 25 * 16, uint8_t{0xFF});
+    std::fill_n(gbytFlashDat.begin() + dataarea::kPhoneNameBase, 25 * 8, uint8_t{0xFF});
+    store(dataarea::phoneBookNumber(1), {'1', '2', '#', '*'});
+    store(dataarea::phoneBookName(1), {39});
+    store(dataarea::phoneBookNumber(25), {'1', 'x', '2', ' ', 'A'});
+    const auto name = fixture::NameSlotOf("AB CD");
+    std::copy_n(name.begin(), 7, gbytFlashDat.begin() + dataarea::phoneBookName(25));
+
+    const FlexGrid& book = *frmChMem().vsfgGridPhoneBook;
+    for (int n : {1, 2, 25}) {
+        PhoneBookCallIdShow(n);
+        PhoneBookNameShow(n);
+    }
+    EXPECT_EQ(book.textMatrix(1, 1), QStringLiteral("12#*"));
+    EXPECT_EQ(book.textMatrix(1, 2), QStringLiteral("d      "));
+    EXPECT_EQ(book.textMatrix(2, 1), QString());
+    EXPECT_EQ(book.textMatrix(2, 2), QString());
+    EXPECT_EQ(book.textMatrix(25, 1), QStringLiteral("12 A"));
+    EXPECT_EQ(book.textMatrix(25, 2), QStringLiteral("AB CD  "));
+    EXPECT_EQ(book.textMatrix(1, 0), QStringLiteral("1")); // the entry numbers stay
+
+    // An entry outside the book is a failure for the caller.
+    EXPECT_THROW(PhoneBookNameShow(26), vb::VbError);
+    EXPECT_THROW(PhoneBookCallIdShow(0), vb::VbError);
 }
 
 } // namespace
