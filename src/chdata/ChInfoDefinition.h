@@ -2,9 +2,12 @@
 // The channel grid definition (ChColDef per column), read from section "ChInfo" of the settings file in one
 // block of numbered keys per UI language (base 1000 simplified Chinese, 3000 traditional Chinese, 5000
 // English):
-//   base            channel rows                        base + 100 + k   width of grid column k (twips)
-//   base + 1        row height (twips)                  base + 200 + 50 × (c − 1) + i   item i of data column
-//   c base + 2        data columns base + 3        the grid's format string
+//   base                            channel rows
+//   base + 1                        row height (twips)
+//   base + 2                        data columns
+//   base + 3                        the grid's format string
+//   base + 100 + k                  width of grid column k (twips)
+//   base + 200 + 50 × (c − 1) + i   item i of data column c
 // Items of data column c: 0 the key word of a special column ("RxFre", "TxFre", "OFFSET", "CHNAME",
 // "CtcssDcsDec", "CtcssDcsEnc") or the drop-down list of an option column; 1 the number of values; 2 the
 // value of an absent or new channel; 3 onwards the text of value 0, 1, 2 and so on. "*EndOfThisItem*" ends
