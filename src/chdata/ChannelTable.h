@@ -37,6 +37,18 @@ inline std::array<std::array<uint8_t, modChMem::kChNameCodes>, modChMem::kChTabl
 // Codes produced by ChNameCharSol (entries 0 to 30); the editor copies the first 7 into the image.
 inline std::array<int16_t, 31> gintChNameCode{};
 
+// Held here for the channel editor, which alone uses them. The tone cell under the floating tone box: its
+// grid row (the channel number) and column (3 or 4); 0 and 0 when no cell is recorded.
+inline int32_t glngCtdcsRow = 0;
+inline int32_t glngCtdcsCol = 0;
+// True while the editor fills its setting controls, so that their handlers store nothing.
+inline bool gblnOptFilling = false;
+// The custom frequency range of the custom frequency dialog, which writes them; nothing reads them.
+inline int32_t glngCustomFreMin = 0;
+inline int32_t glngCustomFreMax = 0;
+inline int32_t glngCustomFreLow = 0;
+inline int32_t glngCustomFreHigh = 0;
+
 namespace modChMem {
 
 // Sets elements 0 to 6 of every row of gbytChName to 0xFF (no name), as start-up does.
