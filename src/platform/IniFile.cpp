@@ -51,7 +51,8 @@ ParsedFile parse(QByteArray bytes) {
         line.end = nl < 0 ? b.size() : nl;
         if (line.end > line.begin && b.at(line.end - 1) == '\r')
             --line.end;
-        line.text = decodeText(b.mid(line.begin, line.end - line.begin));
+        // A line that could pass for UTF-8 in a GBK file is GBK all the same.
+        line.text = decodeTextAs(b.mid(line.begin, line.end - line.begin), parsed.encoding);
         parsed.lines.append(line);
         pos = line.next;
     }

@@ -55,6 +55,12 @@ QString decodeText(const QByteArray& bytes, TextEncoding* taken) {
     return QString::fromUtf8(convert(bytes, "UTF-8", "GB18030"));
 }
 
+QString decodeTextAs(const QByteArray& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8)
+        return QString::fromUtf8(bytes);
+    return QString::fromUtf8(convert(bytes, "UTF-8", "GB18030"));
+}
+
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();

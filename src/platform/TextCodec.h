@@ -11,6 +11,8 @@ enum class TextEncoding { Utf8, Gbk };
 
 // Decodes the bytes of a text file; reports which encoding was taken. A UTF-8 byte-order mark is dropped.
 QString decodeText(const QByteArray& bytes, TextEncoding* taken = nullptr);
+// Decodes bytes in an encoding already known, such as one line of a file whose encoding decodeText took.
+QString decodeTextAs(const QByteArray& bytes, TextEncoding encoding);
 // Encodes text in the given encoding; characters GBK cannot hold come out as '?'.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 

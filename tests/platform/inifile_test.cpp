@@ -98,6 +98,21 @@ TEST_F(ProfileStrings, GbkFileIsRead) {
     EXPECT_EQ(read("Setting", "EngFont", "", 30), QStringLiteral("Arial"));
 }
 
+TEST_F(ProfileStrings, EveryLineOfAGbkFileReadsAsGbk) {
+    // "模" is C4 A3 in GBK, a pair that on its own would also pass for UTF-8 ("ģ"); the file as a whole is
+    // GBK, so every line of it is.
+    writeFile(QStringLiteral("t.ini"),
+              QByteArray("[CompanyName]\r\n0=\xCB\xCE\xCC\xE5\r\n1=\xC4\xA3\r\n[\xC4\xA3]\r\nk=v\r\n"));
+    EXPECT_EQ(read("CompanyName", "1", "", 100), QStringLiteral("模"));
+    EXPECT_EQ(read("模", "k", "", 100), QStringLiteral("v"));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("CompanyName"), QStringLiteral("2"),
+                                          QStringLiteral("模"), ini()));
+    EXPECT_EQ(
+        readFile(QStringLiteral("t.ini")),
+        QByteArray(
+            "[CompanyName]\r\n0=\xCB\xCE\xCC\xE5\r\n1=\xC4\xA3\r\n2=\xC4\xA3\r\n[\xC4\xA3]\r\nk=v\r\n"));
+}
+
 TEST_F(ProfileStrings, ReadsAreNeverStale) {
     writeFile(QStringLiteral("t.ini"), "[S]\nk=1\n");
     EXPECT_EQ(read("S", "k", "", 9), QStringLiteral("1"));
