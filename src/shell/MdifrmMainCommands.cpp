@@ -119,7 +119,10 @@ void MdifrmMain::mnuReadWriteFre_Click() {
     ShowOwnedModal(frmCommun());
 }
 
+// A transfer opens the port in use at each of its steps, so the port waits until it has ended.
 void MdifrmMain::mnuCommunicate_Click() {
+    if (shell::RefusedWhileTransferRunning())
+        return;
     ShowOwnedModal(frmToolCom());
     unload<FrmToolCom>();
     setPanelText(2, QStringLiteral("COM") + QString::number(gintComPort));

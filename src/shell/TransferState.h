@@ -1,6 +1,6 @@
 #pragma once
 // Whether a transfer holds the link. The link lets window events run while it waits, so commands that
-// replace the image or close windows ask here first and refuse while a transfer runs.
+// replace the image, change the port or close windows ask here first and refuse while a transfer runs.
 
 namespace shell {
 

@@ -187,6 +187,29 @@ TEST_F(MainWindow, PortCommandShowsTheDialogAndThenThePort) {
     EXPECT_EQ(w().panelText(2), QStringLiteral("COM5"));
 }
 
+TEST_F(MainWindow, PortCommandWaitsForARunningTransfer) {
+    // A transfer opens the port in use at each of its steps: the port must not change under it.
+    gintComPort = 3;
+    w().setPanelText(2, QStringLiteral("COM3"));
+    onModal([](QDialog& dialog) {
+        ADD_FAILURE() << "the port dialog was shown";
+        auto& ports = static_cast<FrmToolCom&>(dialog);
+        ports.COM1[4]->setChecked(true);
+        ports.cmdOk_Click();
+        return 1;
+    });
+    for (QAction* command : {w().mnuCommunicate, w().tlbButtons[10].action}) {
+        dialogs().reset();
+        dialogs().queueAnswer(Dialogs::vbOK);
+        gblnComBusy = true;
+        command->trigger();
+        gblnComBusy = false;
+        EXPECT_EQ(dialogs().messageTexts(), QStringList{QStringLiteral("Communicating,wait a minute")});
+    }
+    EXPECT_EQ(gintComPort, 3);
+    EXPECT_EQ(w().panelText(2), QStringLiteral("COM3"));
+}
+
 TEST_F(MainWindow, HelpOpensTheHelpFileOfTheLanguage) {
     w().tlbMdiFrmMain_ButtonClick(QStringLiteral("Help"));
     gintLanguage = 1;
