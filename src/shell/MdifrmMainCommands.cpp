@@ -44,7 +44,8 @@ void MdifrmMain::SaveAsFile() {
     filecmd::SaveAsFile(*this);
 }
 void MdifrmMain::SaveDatFile() {
-    filecmd::SaveDatFile(*this, gstrCurFile);
+    if (filecmd::SaveDatFile(*this, gstrCurFile))
+        ShowFileStatus(filecmd::FileStatusText(gstrCurFile));
 }
 
 // Save and Save As take the tone still being edited into the image first; while a transfer runs even that

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -391,6 +392,21 @@ TEST_F(MainWindow, ExitWhileATransferRunsIsRefusedBeforeAnythingCloses) {
     EXPECT_TRUE(isLoaded<MdifrmMain>());
     EXPECT_TRUE(isLoaded<FrmChMem>());
     EXPECT_TRUE(isLoaded<FrmMain>());
+}
+
+TEST_F(MainWindow, SaveDatFileWritesTheCurrentFileAndShowsIt) {
+    gstrCurFile = path(QStringLiteral("Data/direct.KDat"));
+    w().setPanelText(3, QStringLiteral("stale"));
+    w().SaveDatFile();
+    EXPECT_TRUE(QFileInfo::exists(gstrCurFile));
+    EXPECT_EQ(w().panelText(3), QStringLiteral("File Name:") + gstrCurFile);
+
+    // A file that cannot be written is reported only; the panel keeps its text.
+    gstrCurFile = path(QStringLiteral("no/such/folder/x.KDat"));
+    w().SaveDatFile();
+    EXPECT_EQ(w().panelText(3), QStringLiteral("File Name:") + path(QStringLiteral("Data/direct.KDat")));
+    EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("mdifrmMain->SaveDatFile")});
+    EXPECT_TRUE(dialogs().prompts().isEmpty());
 }
 
 TEST_F(MainWindow, SaveAsThenOpenThroughTheEditorRestoresTheDataArea) {
