@@ -4,7 +4,9 @@
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 #include "shell/MdifrmMain.h"
+#include "shell/SetSoftFace.h"
 #include "shell/ToolbarIcons.h"
+#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,6 +49,10 @@ MdifrmMain::MdifrmMain() {
     mdiArea->setBackground(QColor(0xAB, 0xAB, 0xAB));
     setCentralWidget(mdiArea);
     buildMenus();
+    // Until the texts of the language are applied the menus carry their design-time captions, which are
+    // simplified Chinese.
+    for (const auto& [item, entry] : mdimoduMain::MenuCaptionEntries(*this))
+        item->setText(modSoftFace::TextIn(1, entry));
     buildToolbar();
     buildStatusBar();
 

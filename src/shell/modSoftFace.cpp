@@ -52,4 +52,10 @@ void InitSoftFace() {
             gstrSoftFace[i] = block[i];
 }
 
+QString TextIn(int16_t language, int index) {
+    if (language < 1 || language > 3 || index < 0 || index > kAssignedLast || neverAssigned(index))
+        return {};
+    return blocks()[language][index];
+}
+
 } // namespace modSoftFace

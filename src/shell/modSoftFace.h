@@ -19,4 +19,8 @@ namespace modSoftFace {
 // 357 to 359 are never assigned, nor is anything from 900 on.
 void InitSoftFace();
 
+// The text of entry index in a language (1 to 3) as a fill for that language gives it; the empty text for a
+// language outside 1 to 3, an index outside 0 to 899 or an entry that is never assigned.
+QString TextIn(int16_t language, int index);
+
 } // namespace modSoftFace

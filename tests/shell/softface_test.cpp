@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -306,6 +307,22 @@ TEST_F(TextTable, FillReplacesEveryTextOfAnEarlierFill) {
     fill(3);
     EXPECT_TRUE(english == gstrSoftFace);
     EXPECT_EQ(utf8(gstrSoftFace[402]), "");
+}
+
+TEST_F(TextTable, TextOfALanguageWithoutFillingTheTable) {
+    for (int language : {1, 2, 3}) {
+        const Table table = filled(language);
+        gstrSoftFace.fill(QString());
+        for (int i = 0; i <= kSoftFaceLast; ++i)
+            ASSERT_EQ(utf8(modSoftFace::TextIn(static_cast<int16_t>(language), i)), utf8(table[i]))
+                << "language " << language << " entry " << i;
+    }
+    EXPECT_TRUE(
+        std::all_of(gstrSoftFace.begin(), gstrSoftFace.end(), [](const QString& t) { return t.isEmpty(); }));
+    for (int bad : {0, 4, -1})
+        EXPECT_EQ(utf8(modSoftFace::TextIn(static_cast<int16_t>(bad), 16)), "");
+    EXPECT_EQ(utf8(modSoftFace::TextIn(1, -1)), "");
+    EXPECT_EQ(utf8(modSoftFace::TextIn(1, kSoftFaceLast + 1)), "");
 }
 
 } // namespace

@@ -150,6 +150,13 @@ TEST_F(StartUp, AFailureInsideTheInitialisationStillBringsUpTheMainWindow) {
     EXPECT_FALSE(isLoaded<FrmSplash>());
     EXPECT_TRUE(mdifrmMain().isVisible());
     EXPECT_FALSE(isLoaded<FrmChMem>()) << "the steps after the failure did not run";
+    // The texts were never applied: the menus keep their design-time captions, in simplified Chinese.
+    MdifrmMain& w = mdifrmMain();
+    EXPECT_EQ(w.mnuFile->title(), QStringLiteral("文件(&F)"));
+    EXPECT_EQ(w.mnuExit->text(), QStringLiteral("退出(&Q)"));
+    EXPECT_EQ(w.mnuLockFace->text(), QStringLiteral("锁定界面(&D)"));
+    EXPECT_EQ(w.mnuLangSel2->text(), QStringLiteral("English(&E)"));
+    EXPECT_EQ(w.tlbButtons[16].action->text(), QStringLiteral("Exit"));
 }
 
 TEST_F(StartUp, ConfigPortIsThePortInUse) {
