@@ -383,6 +383,13 @@ void FrmMain::Form_Load() {
         cboFlashPage->addItem(QString::number(p));
     cboFlashPage->setCurrentIndex(kFlashPageCount - 1);
     txtAddrNote->clear();
+    // Loaded again after a close, the window starts with empty grids, unticked options and empty range
+    // lists. The snapshots must match the empty grids, or the first edit would take every cell shown before
+    // for one the user cleared and zero its byte; and the link must follow what the fresh controls show.
+    modGridInRam::GetGridInRamTxt();
+    modGridExtRam::GetGridExtRamTxt();
+    StoreOptions();
+    StoreRanges();
 }
 
 void FrmMain::ShowPortCaption() {

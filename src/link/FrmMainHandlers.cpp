@@ -91,14 +91,8 @@ void FrmMain::connectHandlers() {
             [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabCtl_Click(tab); }); });
     connect(sstabData, &QTabWidget::currentChanged, this,
             [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabData_Click(tab); }); });
-    connect(chkSoftShowGrid, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.softShowGrid = chkSoftShowGrid->isChecked(); }));
-    connect(chkGridFlashColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridFlashColor = chkGridFlashColor->isChecked(); }));
-    connect(chkGridInRamColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridInRamColor = chkGridInRamColor->isChecked(); }));
-    connect(chkGridExtRamColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridExtRamColor = chkGridExtRamColor->isChecked(); }));
+    for (QCheckBox* box : {chkSoftShowGrid, chkGridFlashColor, chkGridInRamColor, chkGridExtRamColor})
+        connect(box, &QCheckBox::toggled, this, handler([this] { StoreOptions(); }));
 
     connect(vsfgGridFlash, &FlexGrid::AfterEdit, this,
             [this](int row, int col) { vsfgGridFlash_AfterEdit(row, col); });
@@ -274,6 +268,13 @@ void FrmMain::StoreRanges() {
     gLinkControls.wrInRam = {cboWrInRamFir->currentIndex(), cboWrInRamLast->currentIndex()};
     gLinkControls.rdExtRam = {cboRdExtRamFir->currentIndex(), cboRdExtRamLast->currentIndex()};
     gLinkControls.wrExtRam = {cboWrExtRamFir->currentIndex(), cboWrExtRamLast->currentIndex()};
+}
+
+void FrmMain::StoreOptions() {
+    gLinkControls.softShowGrid = chkSoftShowGrid->isChecked();
+    gLinkControls.gridFlashColor = chkGridFlashColor->isChecked();
+    gLinkControls.gridInRamColor = chkGridInRamColor->isChecked();
+    gLinkControls.gridExtRamColor = chkGridExtRamColor->isChecked();
 }
 
 // --- Other controls ---
