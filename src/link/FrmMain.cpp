@@ -356,12 +356,18 @@ void FrmMain::connectLink() {
         guarded(kUntrappedHandlerTag, [&] { FlashTransferEnded(write, failed); });
     });
 
-    // The port dialog shows the probes; the serial control they use is this window's.
-    connect(&link, &LinkNotifier::portProbeFailed, this,
-            [](int port) { guarded(kUntrappedHandlerTag, [port] { frmToolCom().PortFailed(port); }); });
+    // A probe of this window's serial control touches the port dialog: it loads the dialog (hidden) when
+    // it is not loaded; a loaded dialog follows the probes itself.
+    connect(&link, &LinkNotifier::portProbeFailed, this, [](int port) {
+        guarded(kUntrappedHandlerTag, [port] {
+            if (!isLoaded<FrmToolCom>())
+                frmToolCom().PortFailed(port);
+        });
+    });
     connect(&link, &LinkNotifier::portAutoChosen, this, [](int port) {
         guarded(kUntrappedHandlerTag, [port] {
-            frmToolCom().PortChosen(port);
+            if (!isLoaded<FrmToolCom>())
+                frmToolCom().PortChosen(port);
             if (isLoaded<MdifrmMain>())
                 mdifrmMain().setPanelText(2, QStringLiteral("COM") + QString::number(port));
         });
