@@ -33,6 +33,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <limits>
+
 namespace {
 
 const QString kTestModeFolder = QStringLiteral("D:\\生产文件\\测试模式");
@@ -193,7 +195,10 @@ void FrmMain::FlashTransferEnded(bool write, bool failed) {
     if (write && !failed) {
         bool ok = false;
         const qlonglong count = txtWrRightCnt->text().trimmed().toLongLong(&ok);
-        txtWrRightCnt->setText(QString::number(ok ? count + 1 : 1));
+        if (!ok)
+            txtWrRightCnt->setText(QStringLiteral("1"));
+        else if (count < std::numeric_limits<qlonglong>::max())
+            txtWrRightCnt->setText(QString::number(count + 1));
     }
 }
 

@@ -351,6 +351,13 @@ TEST_F(RawWindow, TheAutomaticWriteWritesAtEachTickUnlessTheLinkIsHeld) {
     emit LinkNotifier::instance().flashTransferEnded(false, false);
     emit LinkNotifier::instance().flashTransferEnded(true, false);
     EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("2"));
+    // The box is the user's: a number it cannot take further stays, one it cannot read starts again.
+    w().txtWrRightCnt->setText(QStringLiteral("9223372036854775807"));
+    emit LinkNotifier::instance().flashTransferEnded(true, false);
+    EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("9223372036854775807"));
+    w().txtWrRightCnt->setText(QStringLiteral("many"));
+    emit LinkNotifier::instance().flashTransferEnded(true, false);
+    EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("1"));
     w().cmdZero->click();
     EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("0"));
 
