@@ -356,12 +356,18 @@ void FrmMain::connectLink() {
         guarded(kUntrappedHandlerTag, [&] { FlashTransferEnded(write, failed); });
     });
 
-    // The port dialog shows the probes; the serial control they use is this window's.
-    connect(&link, &LinkNotifier::portProbeFailed, this,
-            [](int port) { guarded(kUntrappedHandlerTag, [port] { frmToolCom().PortFailed(port); }); });
+    // A probe of this window's serial control touches the port dialog: it loads the dialog (hidden) when
+    // it is not loaded; a loaded dialog follows the probes itself.
+    connect(&link, &LinkNotifier::portProbeFailed, this, [](int port) {
+        guarded(kUntrappedHandlerTag, [port] {
+            if (!isLoaded<FrmToolCom>())
+                frmToolCom().PortFailed(port);
+        });
+    });
     connect(&link, &LinkNotifier::portAutoChosen, this, [](int port) {
         guarded(kUntrappedHandlerTag, [port] {
-            frmToolCom().PortChosen(port);
+            if (!isLoaded<FrmToolCom>())
+                frmToolCom().PortChosen(port);
             if (isLoaded<MdifrmMain>())
                 mdifrmMain().setPanelText(2, QStringLiteral("COM") + QString::number(port));
         });
@@ -383,6 +389,13 @@ void FrmMain::Form_Load() {
         cboFlashPage->addItem(QString::number(p));
     cboFlashPage->setCurrentIndex(kFlashPageCount - 1);
     txtAddrNote->clear();
+    // Loaded again after a close, the window starts with empty grids, unticked options and empty range
+    // lists. The snapshots must match the empty grids, or the first edit would take every cell shown before
+    // for one the user cleared and zero its byte; and the link must follow what the fresh controls show.
+    modGridInRam::GetGridInRamTxt();
+    modGridExtRam::GetGridExtRamTxt();
+    StoreOptions();
+    StoreRanges();
 }
 
 void FrmMain::ShowPortCaption() {

@@ -152,6 +152,8 @@ private:
     // Keeps a pair of range lists first-before-last after the user chose in one of them.
     void RangeChosen(QComboBox* first, QComboBox* last, bool choseFirst);
     void StoreRanges();
+    // The options of the Control tab that the transfers follow.
+    void StoreOptions();
     bool LinkBusy() const;
 
     bool linkHeld_ = false;

@@ -33,6 +33,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <limits>
+
 namespace {
 
 const QString kTestModeFolder = QStringLiteral("D:\\生产文件\\测试模式");
@@ -91,14 +93,8 @@ void FrmMain::connectHandlers() {
             [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabCtl_Click(tab); }); });
     connect(sstabData, &QTabWidget::currentChanged, this,
             [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabData_Click(tab); }); });
-    connect(chkSoftShowGrid, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.softShowGrid = chkSoftShowGrid->isChecked(); }));
-    connect(chkGridFlashColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridFlashColor = chkGridFlashColor->isChecked(); }));
-    connect(chkGridInRamColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridInRamColor = chkGridInRamColor->isChecked(); }));
-    connect(chkGridExtRamColor, &QCheckBox::toggled, this,
-            handler([this] { gLinkControls.gridExtRamColor = chkGridExtRamColor->isChecked(); }));
+    for (QCheckBox* box : {chkSoftShowGrid, chkGridFlashColor, chkGridInRamColor, chkGridExtRamColor})
+        connect(box, &QCheckBox::toggled, this, handler([this] { StoreOptions(); }));
 
     connect(vsfgGridFlash, &FlexGrid::AfterEdit, this,
             [this](int row, int col) { vsfgGridFlash_AfterEdit(row, col); });
@@ -199,7 +195,10 @@ void FrmMain::FlashTransferEnded(bool write, bool failed) {
     if (write && !failed) {
         bool ok = false;
         const qlonglong count = txtWrRightCnt->text().trimmed().toLongLong(&ok);
-        txtWrRightCnt->setText(QString::number(ok ? count + 1 : 1));
+        if (!ok)
+            txtWrRightCnt->setText(QStringLiteral("1"));
+        else if (count < std::numeric_limits<qlonglong>::max())
+            txtWrRightCnt->setText(QString::number(count + 1));
     }
 }
 
@@ -274,6 +273,13 @@ void FrmMain::StoreRanges() {
     gLinkControls.wrInRam = {cboWrInRamFir->currentIndex(), cboWrInRamLast->currentIndex()};
     gLinkControls.rdExtRam = {cboRdExtRamFir->currentIndex(), cboRdExtRamLast->currentIndex()};
     gLinkControls.wrExtRam = {cboWrExtRamFir->currentIndex(), cboWrExtRamLast->currentIndex()};
+}
+
+void FrmMain::StoreOptions() {
+    gLinkControls.softShowGrid = chkSoftShowGrid->isChecked();
+    gLinkControls.gridFlashColor = chkGridFlashColor->isChecked();
+    gLinkControls.gridInRamColor = chkGridInRamColor->isChecked();
+    gLinkControls.gridExtRamColor = chkGridExtRamColor->isChecked();
 }
 
 // --- Other controls ---

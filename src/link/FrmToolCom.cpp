@@ -1,6 +1,7 @@
 #include "link/FrmToolCom.h"
 
 #include "link/FrmMain.h"
+#include "link/LinkNotifier.h"
 #include "link/RawWindowTexts.h"
 #include "link/modToolCom.h"
 
@@ -76,6 +77,14 @@ FrmToolCom::FrmToolCom() {
             [this] { guarded(kUntrappedHandlerTag, [this] { cmdOk_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { guarded(kUntrappedHandlerTag, [this] { cmdCancel_Click(); }); });
+
+    // The probes report here whichever window started them; the raw memory window only loads the dialog
+    // when a probe touches it while it is not loaded.
+    auto& link = LinkNotifier::instance();
+    connect(&link, &LinkNotifier::portProbeFailed, this,
+            [this](int port) { guarded(kUntrappedHandlerTag, [&] { PortFailed(port); }); });
+    connect(&link, &LinkNotifier::portAutoChosen, this,
+            [this](int port) { guarded(kUntrappedHandlerTag, [&] { PortChosen(port); }); });
 }
 
 void FrmToolCom::Form_Load() {

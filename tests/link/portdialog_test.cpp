@@ -120,6 +120,16 @@ TEST_F(PortDialog, ShowingTheDialogProbesThePortsAgain) {
     EXPECT_EQ(tickedPort(d), 3);
 }
 
+TEST_F(PortDialog, ItDisablesFailedPortsAlsoWhileTheRawWindowIsClosed) {
+    ASSERT_TRUE(unload<FrmMain>());
+    test::flushUnloadedWindows();
+    ports.present = {2, 9};
+    FrmToolCom& d = frmToolCom();
+    EXPECT_EQ(enabledPorts(d), (std::vector<int>{2, 9}));
+    EXPECT_EQ(tickedPort(d), 3) << "the port in use stays ticked";
+    EXPECT_FALSE(isLoaded<FrmMain>());
+}
+
 TEST_F(PortDialog, APortThatDoesNotOpenBringsUpTheDialogWithTheReason) {
     gintComPort = 4; // absent
     int shown = 0;

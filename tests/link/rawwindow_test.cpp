@@ -157,6 +157,44 @@ TEST_F(RawWindow, RamGridEditsTakeTheEditedCellsBackIntoTheImage) {
     EXPECT_EQ(std::count(gbytExtRamDat.begin(), gbytExtRamDat.end(), 0), kExtRamSize - 1);
 }
 
+TEST_F(RawWindow, LoadedAgainItStartsWithEmptyGridsAndItsOwnOptions) {
+    // What the closed window showed and had ticked is gone: an edit in the fresh grid changes its one cell,
+    // and the transfers follow the fresh window's unticked options and empty range lists.
+    gbytInRamDat.fill(0x11);
+    gbytExtRamDat.fill(0x22);
+    modGridInRam::SetGridInRam(0x30, 0xFF);
+    modGridInRam::GetGridInRamTxt();
+    modGridExtRam::SetGridExtRam(0, 0xAFF);
+    modGridExtRam::GetGridExtRamTxt();
+    w().chkSoftShowGrid->click();
+    w().chkGridFlashColor->click();
+    w().chkGridInRamColor->click();
+    w().chkGridExtRamColor->click();
+    w().chkInitInExtRamAddr[0]->click();
+    ASSERT_TRUE(gLinkControls.softShowGrid);
+    ASSERT_EQ(gLinkControls.rdExtRam.last, 0xFF);
+    ASSERT_TRUE(unload<FrmMain>());
+    test::flushUnloadedWindows();
+
+    FrmMain& fresh = w();
+    EXPECT_EQ(cell(fresh.vsfgGridInRam, 0x40), QString());
+    type(fresh.vsfgGridInRam, 0x31, QStringLiteral("a"));
+    EXPECT_EQ(gbytInRamDat[0x31], 0x0A);
+    EXPECT_EQ(std::count(gbytInRamDat.begin(), gbytInRamDat.end(), 0x11), kInRamSize - 1);
+    type(fresh.vsfgGridExtRam, 0x100, QStringLiteral("b"));
+    EXPECT_EQ(std::count(gbytExtRamDat.begin(), gbytExtRamDat.end(), 0x22), kExtRamSize - 1);
+
+    EXPECT_FALSE(gLinkControls.softShowGrid);
+    EXPECT_FALSE(gLinkControls.gridFlashColor);
+    EXPECT_FALSE(gLinkControls.gridInRamColor);
+    EXPECT_FALSE(gLinkControls.gridExtRamColor);
+    for (const RamRange& r :
+         {gLinkControls.rdInRam, gLinkControls.wrInRam, gLinkControls.rdExtRam, gLinkControls.wrExtRam}) {
+        EXPECT_EQ(r.first, -1);
+        EXPECT_EQ(r.last, -1);
+    }
+}
+
 TEST_F(RawWindow, TheTipDescribesTheCellUnderThePointer) {
     gbytFlashDat[0x1234] = 0xA5;
     const rawgrid::Cell c = CellOf(0x1234);
@@ -313,6 +351,13 @@ TEST_F(RawWindow, TheAutomaticWriteWritesAtEachTickUnlessTheLinkIsHeld) {
     emit LinkNotifier::instance().flashTransferEnded(false, false);
     emit LinkNotifier::instance().flashTransferEnded(true, false);
     EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("2"));
+    // The box is the user's: a number it cannot take further stays, one it cannot read starts again.
+    w().txtWrRightCnt->setText(QStringLiteral("9223372036854775807"));
+    emit LinkNotifier::instance().flashTransferEnded(true, false);
+    EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("9223372036854775807"));
+    w().txtWrRightCnt->setText(QStringLiteral("many"));
+    emit LinkNotifier::instance().flashTransferEnded(true, false);
+    EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("1"));
     w().cmdZero->click();
     EXPECT_EQ(w().txtWrRightCnt->text(), QStringLiteral("0"));
 
