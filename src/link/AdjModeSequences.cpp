@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace frmAdjModeLink {
 
@@ -155,11 +156,25 @@ bool cmdRead_Click() {
     if (gblnComErr)
         return true;
     selectPages(false);
+    const std::bitset<kFlashPageCount> pages = gblnFlashPageSel;
+    const FlashImage before = gbytFlashDat;
     if (!frmMainLink::cmdReadFlash_Click())
         return false;
-    if (!gblnComErr)
-        ComProcSeq(gstrTxHeadTbl[protocol::cmdHello] + gstrRxAckTbl[protocol::cmdHello] +
-                   gstrComScriptTbl[protocol::kScriptClosing] + QStringLiteral("EN"));
+    if (gblnComErr)
+        return true;
+    ComProcSeq(gstrTxHeadTbl[protocol::cmdHello] + gstrRxAckTbl[protocol::cmdHello] +
+               gstrComScriptTbl[protocol::kScriptClosing] + QStringLiteral("EN"));
+    // The read counts as failed when the radio did not take the closing frame, and a failed read is not
+    // shown: the pages it brought would stand in the image behind a display of the old ones, and the next
+    // save or write would mix the two. So they go back.
+    if (gblnComErr)
+        for (int p = 0; p < kFlashPageCount; ++p)
+            if (pages[p]) {
+                putBack(before, {memimg::pageStart(p), memimg::pageStart(p) + kFlashPageSize - 1});
+                if (gLinkControls.softShowGrid)
+                    emit notifier().gridShown(gridFlash, memimg::pageStart(p),
+                                              memimg::pageStart(p) + kFlashPageSize - 1);
+            }
     return true;
 }
 

@@ -15,7 +15,7 @@
 namespace frmAdjModeLink {
 
 // Connects, reads the page set into the image, and after a successful read closes the session with hello
-// and the closing frame.
+// and the closing frame. A read that fails, also in that closing exchange, leaves the image as it was.
 bool cmdRead_Click();
 
 // Copies the band limits to their second place, connects, decides on a firmware update (automatic update

@@ -205,6 +205,22 @@ TEST_F(Sequences, AReadThatKeepsFailingLeavesTheImageAndSendsNoClosingFrame) {
     }
 }
 
+TEST_F(Sequences, AReadWhoseClosingFrameIsNeverTakenFailsAndLeavesTheImage) {
+    fillDistinct();
+    const FlashImage before = gbytFlashDat;
+    gblnChDatMode = true;
+    sim.addFault({.kind = FaultKind::WrongAck, .command = radiosim::Special, .times = -1});
+
+    EXPECT_TRUE(frmAdjModeLink::cmdRead_Click());
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_EQ(pagesRead(), test::pages(50, 57, {59})); // the pages came, all of them
+    EXPECT_TRUE(gbytFlashDat == before);               // but a failed read shows nothing, so keeps nothing
+    EXPECT_TRUE(shown.statuses.contains("Read Successful"));
+    EXPECT_EQ(shown.statuses.last(), "Communication failed");
+    EXPECT_EQ(framesReceived().count("closing frame"), 25);
+    expectCleanProtocol();
+}
+
 TEST_F(Sequences, TheRawWindowsStopBoxEndsAFailingReadAfterTheNinthAttempt) {
     fillDistinct();
     const FlashImage before = gbytFlashDat;
