@@ -65,7 +65,6 @@ void FrmSplash::Form_Load() {
 
     tmrSoftInit.stop();
     tmrSoftInit.setInterval(10);
-    tmrSoftInit.start();
 }
 
 void FrmSplash::GetSysLang() {
@@ -86,6 +85,10 @@ bool StartProgram() {
         return false;
     }
     splash.show();
+    // The 10 ms to the initialisation count from here: showing a splash window before the event loop runs
+    // lets pending events run once, and the initialisation must not start inside that, before the splash
+    // has been shown.
+    splash.tmrSoftInit.start();
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace test {
 
@@ -163,6 +165,12 @@ void SimLinkTest::expectCleanProtocol() {
 
 void EventClock::DelayNms(int ms) {
     QCoreApplication::processEvents();
+    // Bytes still on their way to the radio need real time to get there. Without it a busy machine could
+    // make the link's output-stall guard, which counts this clock's time, give up on a hello that is merely
+    // slow to leave; the next attempt would then drop it unsent.
+    auto& port = modCommun::comCommun();
+    if (port.portOpen() && port.outBufferCount() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     now += static_cast<uint32_t>(ms) + 2;
 }
 
