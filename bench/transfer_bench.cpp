@@ -4,15 +4,15 @@
 // the CPU time of the program's thread and of the whole process (the simulated radio's thread included).
 // The link waits for replies without spinning, so the CPU time should stay a small part of the wall time.
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkHooks.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "platform/CommPort.h"
 #include "radiosim/RadioSim.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "editor/FrmChMem.h"
 
 #include "chdata/ChInfoDefinition.h"
+#include "common/mdimoduMain.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/ChannelGridSetup.h"
 #include "editor/ListGrids.h"
@@ -8,7 +9,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

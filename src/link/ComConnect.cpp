@@ -5,9 +5,9 @@
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "platform/Dialogs.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <algorithm>
 

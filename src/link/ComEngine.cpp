@@ -7,11 +7,11 @@
 #include "link/LinkRun.h"
 #include "link/modCommun.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 namespace modCommun {
 

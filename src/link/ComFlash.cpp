@@ -1,17 +1,17 @@
 // The flash-page transfers: every selected page in one pass from a wake exchange, each page scrambled with
 // a key index of its own, the whole pass again after any failure, up to 25 attempts.
 
+#include "common/MemoryImages.h"
 #include "link/FlashScrambler.h"
 #include "link/LinkLock.h"
 #include "link/LinkRun.h"
 #include "link/LinkTexts.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/modSoftFace.h"
 #include "platform/Random.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 #include <vector>
 

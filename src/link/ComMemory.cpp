@@ -1,13 +1,13 @@
 // The RAM transfers: one range of the internal or external RAM image in one memory frame after a wake
 // exchange, with up to 25 attempts.
 
+#include "common/MemoryImages.h"
 #include "link/LinkLock.h"
 #include "link/LinkRun.h"
 #include "link/LinkTexts.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #include "link/FirmwareCatalog.h"
 
+#include "common/MemoryImages.h"
 #include "factory/modFlashSoft.h"
 #include "link/HexLoader.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "platform/vb.h"
 
 namespace firmware {

@@ -1,18 +1,18 @@
 #include "link/FrmCommun.h"
 
 #include "chdata/ChRecordCodec.h"
+#include "common/MemoryImages.h"
 #include "editor/ChannelGridDisplay.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,24 +2,24 @@
 
 #include "link/FrmMain.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkStart.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/vb.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,13 +3,13 @@
 
 #include "link/FrmMain.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmPartFill.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/HexFile.h"
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/RawWindowButtons.h"
 #include "link/RawWindowTexts.h"

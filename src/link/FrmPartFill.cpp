@@ -1,9 +1,9 @@
 #include "link/FrmPartFill.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmMain.h"
 #include "link/GridModules.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawWindowTexts.h"
 
 #include "platform/Dialogs.h"

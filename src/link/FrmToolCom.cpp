@@ -5,11 +5,11 @@
 #include "link/RawWindowTexts.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/CommPort.h"
 #include "platform/ErrorTrap.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

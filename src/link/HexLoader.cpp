@@ -1,7 +1,7 @@
 #include "link/HexLoader.h"
 
+#include "common/modSoftFace.h"
 #include "factory/modFlashSoft.h"
-#include "shell/modSoftFace.h"
 
 #include "platform/vb.h"
 

@@ -9,7 +9,7 @@
 // 0xFFFF, a line that is not a record before the end record, or no end record within the 4001 entries of
 // the line table is refused.
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QByteArray>
 #include <QString>

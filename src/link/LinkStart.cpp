@@ -1,14 +1,14 @@
 #include "link/LinkStart.h"
 
+#include "common/MemoryImages.h"
 #include "factory/modFlashSoft.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ProgramFolder.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 namespace linkstart {
 

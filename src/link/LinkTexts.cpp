@@ -1,6 +1,6 @@
 #include "link/LinkTexts.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 namespace linktext {
 

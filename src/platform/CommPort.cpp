@@ -1,8 +1,8 @@
 #include "platform/CommPort.h"
 
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/vb.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // at that step, is reported under the procedure's tag, and the procedure returns normally; whatever the body
 // changed before the failure stays changed. Unguarded procedures simply let a failure pass to their caller.
 
-#include "shell/modShowErr.h"
+#include "common/modShowErr.h"
 
 #include <QString>
 

@@ -3,14 +3,14 @@
 #include "charset/modGbkHanZi.h"
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/NameFields.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
 #include "shell/StartupSettings.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QLabel>
 #include <QPixmap>

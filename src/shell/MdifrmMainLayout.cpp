@@ -1,12 +1,12 @@
 // The main window's controls: menus, toolbar, status bar, timers and the MDI area.
 
+#include "common/modSoftFace.h"
 #include "editor/FrmChMem.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 #include "shell/MdifrmMain.h"
 #include "shell/SetSoftFace.h"
 #include "shell/ToolbarIcons.h"
-#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QLabel>

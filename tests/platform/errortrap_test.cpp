@@ -1,6 +1,6 @@
+#include "common/modShowErr.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
-#include "shell/modShowErr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/modShowErr.h"
+#include "common/modShowErr.h"
 
 Q_LOGGING_CATEGORY(lcShowErr, "kr.showerr", QtWarningMsg)
 
