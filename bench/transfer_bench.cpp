@@ -13,6 +13,7 @@
 #include "link/modCommun.h"
 #include "platform/CommPort.h"
 #include "radiosim/RadioSim.h"
+#include "shell/StartupHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,6 +109,7 @@ void print(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    startup::InstallHooks();
     int baud = 9600;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--baud") == 0 && i + 1 < argc) {

@@ -3,6 +3,7 @@
 
 #include "LinkFixture.h"
 
+#include "common/PortMap.h"
 #include "common/modSoftFace.h"
 #include "platform/CommPort.h"
 #include "platform/Waits.h"
