@@ -1,8 +1,6 @@
 #include "link/FrmCommun.h"
 
-#include "chdata/ChRecordCodec.h"
 #include "common/MemoryImages.h"
-#include "editor/ChannelGridDisplay.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
@@ -276,7 +274,7 @@ void FrmCommun::RunTransfer(bool write) {
         prgCommunicate->setValue(0);
         bool ran = false;
         if (write) {
-            modChMem::ChInfoToIicDat();
+            emit modCommun::notifier().commitEdits();
             for (const PresetByte& b : kPresetBytes)
                 gbytFlashDat[b.address] = b.value;
             ran = frmAdjModeLink::cmdWrite_Click();
@@ -289,7 +287,7 @@ void FrmCommun::RunTransfer(bool write) {
             // showing it again would only let the display's checks rewrite the band limits of an image
             // the user did not ask to change.
             if (!write)
-                modChMem::SoftDisplay();
+                emit modCommun::notifier().imageReplaced();
             modCommun::DelayNms(250);
             modCommun::clock().Sleep(250);
         }

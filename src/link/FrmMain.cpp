@@ -19,7 +19,6 @@
 #include "platform/VbColor.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/vb.h"
-#include "shell/MdifrmMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -368,8 +367,7 @@ void FrmMain::connectLink() {
         guarded(kUntrappedHandlerTag, [port] {
             if (!isLoaded<FrmToolCom>())
                 frmToolCom().PortChosen(port);
-            if (isLoaded<MdifrmMain>())
-                mdifrmMain().setPanelText(2, QStringLiteral("COM") + QString::number(port));
+            emit modCommun::notifier().portShown(port);
         });
     });
 }

@@ -1,7 +1,6 @@
 #include "link/HexLoader.h"
 
 #include "common/modSoftFace.h"
-#include "factory/modFlashSoft.h"
 
 #include "platform/vb.h"
 

@@ -15,8 +15,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <span>
+
+constexpr int kHexLineLast = 4000;
+// The firmware in hand as Intel HEX lines, entry 0 on, closed by the end record: the firmware catalogue fills
+// it and the loader reads it.
+inline std::array<QString, kHexLineLast + 1> gstrHexLine;
 
 namespace modGridFlash {
 

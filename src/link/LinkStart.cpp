@@ -1,7 +1,7 @@
 #include "link/LinkStart.h"
 
 #include "common/MemoryImages.h"
-#include "factory/modFlashSoft.h"
+#include "link/FirmwareCatalog.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
@@ -29,7 +29,7 @@ void PrepareLink() {
     memimg::setLimits();
     // The scrambler's tables are constants; the command tables and the catalogue are built here.
     modCommun::InitComTbl();
-    modFlashSoft::InitSoftModel();
+    firmware::FillProductCatalog();
 }
 
 } // namespace linkstart

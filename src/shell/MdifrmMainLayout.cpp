@@ -2,6 +2,7 @@
 
 #include "common/modSoftFace.h"
 #include "editor/FrmChMem.h"
+#include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 #include "shell/MdifrmMain.h"
@@ -65,6 +66,11 @@ MdifrmMain::MdifrmMain() {
     connect(&tmrNoteStatus, &QTimer::timeout, this, Trapped([this] { tmrNoteStatus_Timer(); }));
     tmrChLock.start();
     resize(881, 639);
+
+    connect(&LinkNotifier::instance(), &LinkNotifier::portShown, this, guardedSlot([this](int port) {
+        if (isLoaded<MdifrmMain>() && &mdifrmMain() == this)
+            setPanelText(2, QStringLiteral("COM") + QString::number(port));
+    }));
 }
 
 MdifrmMain::~MdifrmMain() {
