@@ -140,29 +140,21 @@ FrmCommun::FrmCommun() {
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
-    const auto handler = [this](void (FrmCommun::*h)()) {
-        return [this, h] { guarded(kUntrappedHandlerTag, [this, h] { (this->*h)(); }); };
-    };
-    connect(cmdRead, &QPushButton::clicked, this, handler(&FrmCommun::cmdRead_Click));
-    connect(cmdWrite, &QPushButton::clicked, this, handler(&FrmCommun::cmdWrite_Click));
-    connect(chkAutoUpdate, &QCheckBox::toggled, this, handler(&FrmCommun::chkAutoUpdate_Click));
-    connect(chkStopCom, &QCheckBox::toggled, this, handler(&FrmCommun::chkStopCom_Click));
-    connect(&tmrLigGrint, &QTimer::timeout, this, handler(&FrmCommun::tmrLigGrint_Timer));
+    connect(cmdRead, &QPushButton::clicked, this, guardedSlot([this] { cmdRead_Click(); }));
+    connect(cmdWrite, &QPushButton::clicked, this, guardedSlot([this] { cmdWrite_Click(); }));
+    connect(chkAutoUpdate, &QCheckBox::toggled, this, guardedSlot([this] { chkAutoUpdate_Click(); }));
+    connect(chkStopCom, &QCheckBox::toggled, this, guardedSlot([this] { chkStopCom_Click(); }));
+    connect(&tmrLigGrint, &QTimer::timeout, this, guardedSlot([this] { tmrLigGrint_Timer(); }));
 
     auto& link = LinkNotifier::instance();
-    const auto showStatus = [this](const QString& text, int) {
-        guarded(kUntrappedHandlerTag, [&] { SetComStatus(text); });
-    };
+    const auto showStatus = guardedSlot([this](const QString& text, int) { SetComStatus(text); });
     connect(&link, &LinkNotifier::comStatus, this, showStatus);
     connect(&link, &LinkNotifier::communStatus, this, showStatus);
-    connect(&link, &LinkNotifier::controlsChanged, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { ShowControls(); }); });
-    connect(&link, &LinkNotifier::linkHeld, this, [this](bool held) {
-        guarded(kUntrappedHandlerTag, [&] {
-            linkHeld_ = held;
-            UpdateButtons();
-        });
-    });
+    connect(&link, &LinkNotifier::controlsChanged, this, guardedSlot([this] { ShowControls(); }));
+    connect(&link, &LinkNotifier::linkHeld, this, guardedSlot([this](bool held) {
+        linkHeld_ = held;
+        UpdateButtons();
+    }));
     linkHeld_ = modCommun::LinkLock::held();
 }
 

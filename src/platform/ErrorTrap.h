@@ -41,20 +41,29 @@ template <typename Body> bool guarded(const QString& tag, Body&& body) {
 // The tag for event handlers that have no trap of their own: nothing may cross the event loop.
 inline const QString kUntrappedHandlerTag = QStringLiteral("(handler)");
 
-// Wraps a slot so that a failure inside it is reported under the tag instead of crossing the event loop. A
-// slot that takes no arguments ignores the ones the signal gives.
-template <typename Fn> auto guardedSlot(const QString& tag, Fn fn) {
-    return [tag, fn = std::move(fn)](auto&&... args) {
-        guarded(tag, [&] {
-            if constexpr (std::is_invocable_v<Fn&, decltype(args)...>)
-                fn(std::forward<decltype(args)>(args)...);
-            else
-                fn();
-        });
-    };
+// A slot wrapped so that a failure inside it is reported under the tag instead of crossing the event loop. It
+// takes the arguments the slot takes, so a connection drops the signal's trailing arguments that the slot
+// has no use for, as it does for the slot itself.
+template <typename Fn> class GuardedSlot {
+public:
+    GuardedSlot(QString tag, Fn fn) : tag_(std::move(tag)), fn_(std::move(fn)) {}
+
+    template <typename... Args>
+    requires std::is_invocable_v<const Fn&, Args...>
+    void operator()(Args&&... args) const {
+        guarded(tag_, [&] { fn_(std::forward<Args>(args)...); });
+    }
+
+private:
+    QString tag_;
+    Fn fn_;
+};
+
+template <typename Fn> GuardedSlot<Fn> guardedSlot(const QString& tag, Fn fn) {
+    return {tag, std::move(fn)};
 }
 
 // The same for a handler that has no trap of its own.
-template <typename Fn> auto guardedSlot(Fn fn) {
-    return guardedSlot(kUntrappedHandlerTag, std::move(fn));
+template <typename Fn> GuardedSlot<Fn> guardedSlot(Fn fn) {
+    return {kUntrappedHandlerTag, std::move(fn)};
 }

@@ -27,8 +27,7 @@ FrmSplash::FrmSplash() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(imgSplash);
     tmrSoftInit.setSingleShot(true);
-    connect(&tmrSoftInit, &QTimer::timeout, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { tmrSoftInit_Timer(); }); });
+    connect(&tmrSoftInit, &QTimer::timeout, this, guardedSlot([this] { tmrSoftInit_Timer(); }));
 }
 
 void FrmSplash::Form_Load() {
