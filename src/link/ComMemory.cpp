@@ -7,6 +7,7 @@
 #include "link/LinkTexts.h"
 #include "link/modCommun.h"
 
+#include "common/SoftFaceIndex.h"
 #include "common/modSoftFace.h"
 
 #include <span>
@@ -102,8 +103,8 @@ bool ramTransfer(const RamTransfer& t) {
     setButton(false);
     SetGridColor(2, t.grid, 0, 0);
     gblnComBusy = true;
-    const int startText = t.read ? linktext::kTryToRead : linktext::kTryToWrite;
-    const int progressText = t.read ? linktext::kReading : linktext::kWriting;
+    const int startText = t.read ? softface::kTryToRead : softface::kTryToWrite;
+    const int progressText = t.read ? softface::kReading : softface::kWriting;
     ShowComStatus(gstrSoftFace[startText]);
 
     const auto address = static_cast<uint16_t>(first);
@@ -142,8 +143,8 @@ bool ramTransfer(const RamTransfer& t) {
 
     EndRun();
     const bool failed = gblnComErr;
-    const int endText = t.read ? (failed ? linktext::kReadFailed : linktext::kReadSuccessful)
-                               : (failed ? linktext::kWriteFail : linktext::kWriteSuccessful);
+    const int endText = t.read ? (failed ? softface::kReadFailed : softface::kReadSuccessful)
+                               : (failed ? softface::kWriteFail : softface::kWriteSuccessful);
     ShowComStatus(gstrSoftFace[endText]);
     setButton(true);
     // The internal RAM grid takes its snapshot whatever the outcome, the external one only after success.

@@ -7,6 +7,7 @@
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 
+#include "common/SoftFaceIndex.h"
 #include "common/mdimoduMain.h"
 #include "common/modMain.h"
 #include "common/modSoftFace.h"
@@ -32,17 +33,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace {
-
-// Texts of the UI text table.
-constexpr int kTextCommunicating = 76;
-constexpr int kTextSuccess = 77;
-constexpr int kTextFailed = 78;
-constexpr int kTextRead = 100;
-constexpr int kTextWrite = 101;
-constexpr int kTextTitle = 102;
-constexpr int kTextFrame = 156;
-constexpr int kTextReadSuccessful = 165;
-constexpr int kTextWriteSuccessful = 169;
 
 constexpr int kLampMs = 100;
 
@@ -82,7 +72,8 @@ QPixmap lampPicture() {
 
 // A text the link shows when its last step went well; a failed transfer must not leave one in view.
 bool isSuccessText(const QString& text) {
-    for (int index : {kTextSuccess, kTextReadSuccessful, kTextWriteSuccessful, kTextCommunicating})
+    for (int index : {softface::kCommunicationSuccess, softface::kReadSuccessful, softface::kWriteSuccessful,
+                      softface::kCommunicating})
         if (text == gstrSoftFace[index])
             return true;
     return text.isEmpty();
@@ -177,10 +168,10 @@ void FrmCommun::InitFace() {
             f.setFamily(gstrFaceFont);
             w->setFont(f);
         }
-        setWindowTitle(gstrSoftFace[kTextTitle]);
-        fraOne->setTitle(gstrSoftFace[kTextFrame]);
-        cmdRead->setText(gstrSoftFace[kTextRead]);
-        cmdWrite->setText(gstrSoftFace[kTextWrite]);
+        setWindowTitle(gstrSoftFace[softface::kCommunicate]);
+        fraOne->setTitle(gstrSoftFace[softface::kCommunication]);
+        cmdRead->setText(gstrSoftFace[softface::kRead]);
+        cmdWrite->setText(gstrSoftFace[softface::kWrite]);
         chkStopCom->setText(gintLanguage == 1 || gintLanguage == 2 ? QStringLiteral("停止通信")
                                                                    : QStringLiteral("Stop Communication"));
         lblComStatus->setStyleSheet(QStringLiteral("color: #ff0000;"));
@@ -254,7 +245,7 @@ void FrmCommun::RunTransfer(bool write) {
     gblnCommunBusy = true;
     UpdateButtons();
     imgGreen->show();
-    SetComStatus(gstrSoftFace[kTextCommunicating]);
+    SetComStatus(gstrSoftFace[softface::kCommunicating]);
 
     bool failed = true;
     try {
@@ -302,7 +293,7 @@ void FrmCommun::EndSteps(bool failed) {
     if (failed) {
         // The failure stays in view: the window does not close, and no success text may stand there.
         if (isSuccessText(lblComStatus->text()))
-            SetComStatus(gstrSoftFace[kTextFailed]);
+            SetComStatus(gstrSoftFace[softface::kCommunicationFailed]);
         prgCommunicate->setValue(std::clamp<int>(gintComPercent, 0, 100));
     } else {
         prgCommunicate->setValue(0);
