@@ -4,15 +4,16 @@
 // the CPU time of the program's thread and of the whole process (the simulated radio's thread included).
 // The link waits for replies without spinning, so the CPU time should stay a small part of the wall time.
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkHooks.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "platform/CommPort.h"
 #include "radiosim/RadioSim.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
+#include "shell/StartupHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,6 +109,7 @@ void print(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    startup::InstallHooks();
     int baud = 9600;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--baud") == 0 && i + 1 < argc) {

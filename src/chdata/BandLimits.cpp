@@ -2,11 +2,11 @@
 
 #include "chdata/BcdFre.h"
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/SettingsKeys.h"
+#include "common/modMain.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
-#include "shell/SettingsKeys.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // significant pair in byte 0, in units of 10 Hz; four 0xFF bytes mean no frequency.
 // 136.00000 MHz is stored 00 00 60 13, 446.00625 MHz 25 06 60 44.
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "chdata/ChInfoDefinition.h"
 
 #include "chdata/ChannelTable.h"
+#include "common/SettingsKeys.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/IniFile.h"
 #include "platform/vb.h"
-#include "shell/SettingsKeys.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -7,7 +7,7 @@
 #include "chdata/DataAreaMap.h"
 #include "chdata/NameFields.h"
 #include "chdata/ToneCodec.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 

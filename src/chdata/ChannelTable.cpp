@@ -2,7 +2,7 @@
 
 #include "chdata/BcdFre.h"
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <algorithm>
 

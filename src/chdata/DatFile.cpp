@@ -1,6 +1,6 @@
 #include "chdata/DatFile.h"
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "platform/Random.h"
 
 #include <QFile>

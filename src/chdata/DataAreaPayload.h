@@ -3,7 +3,7 @@
 // then 0xF800-0xFBFF. Image bytes 0xF000-0xF7FF and 0xFC00-0xFFFF are never part of it.
 
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <array>
 #include <cstdint>

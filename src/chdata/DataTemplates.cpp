@@ -1,7 +1,7 @@
 #include "chdata/DataTemplates.h"
 
 #include "chdata/PayloadDescription.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QByteArrayView>
 

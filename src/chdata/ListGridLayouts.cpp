@@ -2,9 +2,9 @@
 
 #include "chdata/BcdFre.h"
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/modSoftFace.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 #include <initializer_list>
 

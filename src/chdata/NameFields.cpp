@@ -1,7 +1,7 @@
 #include "chdata/NameFields.h"
 
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 

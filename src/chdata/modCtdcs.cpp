@@ -1,7 +1,7 @@
 #include "chdata/modCtdcs.h"
 
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
-#include "shell/modSoftFace.h"
 
 namespace modCtdcs {
 

@@ -7,10 +7,10 @@
 #include "chdata/ChannelDisplay.h"
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
+#include "common/modShowErr.h"
 #include "editor/FrmChMem.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
-#include "shell/modShowErr.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/modCtdcs.h"
+#include "common/modSoftFace.h"
 #include "editor/FrmChMem.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,14 +1,16 @@
 #include "editor/FrmChMem.h"
 
 #include "chdata/ChInfoDefinition.h"
+#include "chdata/ChRecordCodec.h"
+#include "common/mdimoduMain.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/ChannelGridSetup.h"
 #include "editor/ListGrids.h"
+#include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -113,6 +115,19 @@ void FrmChMem::Form_Load() {
     modPhoneBook::SetPhoneBookGrid();
     InitFace();
     SetOptList();
+
+    // The communication window's steps that are the editor's. A window unloaded and not yet deleted no
+    // longer answers them.
+    const auto current = [this] { return isLoaded<FrmChMem>() && &frmChMem() == this; };
+    auto& link = LinkNotifier::instance();
+    connect(&link, &LinkNotifier::commitEdits, this, guardedSlot([current] {
+        if (current())
+            modChMem::ChInfoToIicDat();
+    }));
+    connect(&link, &LinkNotifier::imageReplaced, this, guardedSlot([current] {
+        if (current())
+            modChMem::SoftDisplay();
+    }));
 }
 
 bool FrmChMem::Form_QueryUnload() {

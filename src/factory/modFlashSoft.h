@@ -1,13 +1,14 @@
 #pragma once
 // The firmware catalogue: per model code 100 to 125 the model name, the version texts with their stamps and
-// each version's firmware as Intel HEX lines, and the line table through which a version reaches the HEX
-// loader.
+// each version's firmware as Intel HEX lines, and the copy of a version into the HEX loader's line table.
+// Start-up installs it as the product's catalogue of the link.
 //
 // This program carries the entry of model 102 (name, code, version "10" and its stamp) but not that
 // version's firmware bytes: they are the radio maker's, and none were supplied. So FlashSoftToHexLine
 // yields no lines, and the write sequence sends no firmware, until real lines are filled in here.
 
 #include "link/FirmwareCatalog.h"
+#include "link/HexLoader.h"
 
 #include <QString>
 
@@ -16,8 +17,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-
-constexpr int kHexLineLast = 4000;
 
 // A catalogue array indexed by model code 100 to 125 and row 0 to 30; any other index raises.
 class SoftTable {
@@ -46,8 +45,6 @@ private:
 inline SoftTable gvarSoftModel; // row 0 name, row 1 code text, rows 2 to 30 version texts
 inline SoftTable gstrSoftSign;  // the stamp of each row's firmware
 inline FlashSoftLines gstrFlashSoft;
-// The firmware in hand as Intel HEX lines, entry 0 on, closed by the end record; the HEX loader reads it.
-inline std::array<QString, kHexLineLast + 1> gstrHexLine;
 
 namespace modFlashSoft {
 

@@ -1,10 +1,10 @@
 #include "link/AdjModeSequences.h"
 
+#include "common/MemoryImages.h"
 #include "link/FirmwareCatalog.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkTexts.h"
-#include "link/MemoryImages.h"
 #include "link/RawWindowButtons.h"
 #include "link/modCommun.h"
 

@@ -5,9 +5,10 @@
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 
+#include "common/SoftFaceIndex.h"
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "platform/Dialogs.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <algorithm>
 
@@ -15,12 +16,7 @@ namespace modCommun {
 
 using namespace protocol;
 
-namespace {
-
-constexpr int kTextRefused = 69;
-constexpr int kTextNotice = 70;
-
-} // namespace
+namespace {} // namespace
 
 bool ComProbe() {
     LinkLock lock;
@@ -62,11 +58,11 @@ bool ComConnect() {
     if (!ChkModelTag() && gbytRxBuf[kReplyStampByte2] > kStampByte2Accept) {
         ComReadModelFlag();
         if (!gblnModelFallback) {
-            emit notifier().communStatus(gstrSoftFace[kTextRefused], gintComPercent);
+            emit notifier().communStatus(gstrSoftFace[softface::kCantSupportRadio], gintComPercent);
             {
                 EventScope events;
-                Dialogs::MsgBox(gstrSoftFace[kTextRefused], Dialogs::vbExclamation,
-                                gstrSoftFace[kTextNotice]);
+                Dialogs::MsgBox(gstrSoftFace[softface::kCantSupportRadio], Dialogs::vbExclamation,
+                                gstrSoftFace[softface::kNotice]);
             }
             gblnComErr = true;
         }

@@ -7,11 +7,12 @@
 #include "link/LinkRun.h"
 #include "link/modCommun.h"
 
+#include "common/SoftFaceIndex.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 namespace modCommun {
 
@@ -26,9 +27,6 @@ bool codeTooLong = false;
 bool dialogCancelled = false;
 
 // Text-table entries of the status line.
-constexpr int kTextSuccess = 77;
-constexpr int kTextFailed = 78;
-constexpr int kTextTryTimes = 177;
 
 // Output that makes no progress for this long means the device does not take it.
 constexpr uint32_t kOutputStallMs = 1000;
@@ -263,14 +261,15 @@ bool ComProcSeq(const QString& script) {
         if (!comCommun().portOpen())
             break;
         if (tries > kTryTextAfter) {
-            ShowComStatus(gstrSoftFace[kTextTryTimes] + QLatin1Char(' ') + QString::number(tries));
+            ShowComStatus(gstrSoftFace[softface::kTryTimes] + QLatin1Char(' ') + QString::number(tries));
             DelayNms(10);
         }
         if (tries >= kComTries)
             break;
     }
     EndRun();
-    ShowComStatus(gstrSoftFace[gblnComErr ? kTextFailed : kTextSuccess]);
+    ShowComStatus(
+        gstrSoftFace[gblnComErr ? softface::kCommunicationFailed : softface::kCommunicationSuccess]);
     changeControls([](LinkControls& c) { c.writeFlashEnabled = true; });
     gblnComBusy = false;
     guard.done = true;

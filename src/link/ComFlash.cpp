@@ -1,17 +1,18 @@
 // The flash-page transfers: every selected page in one pass from a wake exchange, each page scrambled with
 // a key index of its own, the whole pass again after any failure, up to 25 attempts.
 
+#include "common/MemoryImages.h"
 #include "link/FlashScrambler.h"
 #include "link/LinkLock.h"
 #include "link/LinkRun.h"
 #include "link/LinkTexts.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/SoftFaceIndex.h"
+#include "common/modSoftFace.h"
 #include "platform/Random.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 #include <vector>
 
@@ -84,7 +85,7 @@ bool ComWriteFlash() {
     if (!lock.acquired())
         return false;
     gintComPercent = 3;
-    ShowComStatus(PercentText(linktext::kWriting, gintComPercent));
+    ShowComStatus(PercentText(softface::kWriting, gintComPercent));
     SetComBps(gstrBps);
     if (gblnComErr)
         restoreTransferBps();
@@ -102,7 +103,7 @@ bool ComWriteFlash() {
     });
     gblnComBusy = true;
     SetGridColor(2, gridFlash, 0, 0);
-    ShowComStatus(gstrSoftFace[linktext::kTryToWrite]);
+    ShowComStatus(gstrSoftFace[softface::kTryToWrite]);
 
     const int32_t blue = vb::RGB(0, 0, 255);
     const int32_t red = vb::RGB(255, 0, 0);
@@ -137,20 +138,20 @@ bool ComWriteFlash() {
                 break;
             ++done;
             gintComPercent = static_cast<int16_t>(percentOf(done, base));
-            ShowComStatus(PercentText(linktext::kWriting, gintComPercent));
+            ShowComStatus(PercentText(softface::kWriting, gintComPercent));
             if (step >= 5 && step < kStepFinish && gLinkControls.softShowGrid)
                 SetGridColor(gLinkControls.gridFlashColor ? 1 : 0, gridFlash, memimg::pageStart(page),
                              kFlashPageSize);
         }
         if (!gblnComErr)
             break;
-        if (!anotherAttempt(2, 10, linktext::kTryToWrite))
+        if (!anotherAttempt(2, 10, softface::kTryToWrite))
             break;
     }
 
     EndRun();
     const bool failed = gblnComErr;
-    ShowComStatus(gstrSoftFace[failed ? linktext::kWriteFail : linktext::kWriteSuccessful]);
+    ShowComStatus(gstrSoftFace[failed ? softface::kWriteFail : softface::kWriteSuccessful]);
     changeControls([](LinkControls& c) {
         c.writeFlashEnabled = true;
         c.pageBoxesLocked = false;
@@ -177,7 +178,7 @@ bool ComReadFlash() {
     });
     SetGridColor(2, gridFlash, 0, 0);
     gblnComBusy = true;
-    ShowComStatus(gstrSoftFace[linktext::kTryToRead]);
+    ShowComStatus(gstrSoftFace[softface::kTryToRead]);
 
     const int32_t yellow = vb::RGB(255, 255, 0);
     const int32_t magenta = vb::RGB(255, 0, 255);
@@ -211,14 +212,14 @@ bool ComReadFlash() {
             }
             ++done;
             gintComPercent = static_cast<int16_t>(percentOf(done, base));
-            ShowComStatus(PercentText(linktext::kReading, gintComPercent));
+            ShowComStatus(PercentText(softface::kReading, gintComPercent));
             if (step != kStepWake)
                 SetGridColor(gLinkControls.gridFlashColor ? 1 : 0, gridFlash, memimg::pageStart(page),
                              kFlashPageSize);
         }
         if (!gblnComErr)
             break;
-        if (!anotherAttempt(8, 5, linktext::kTryToRead))
+        if (!anotherAttempt(8, 5, softface::kTryToRead))
             break;
     }
     if (!gblnComErr) {
@@ -232,7 +233,7 @@ bool ComReadFlash() {
 
     EndRun();
     const bool failed = gblnComErr;
-    ShowComStatus(gstrSoftFace[failed ? linktext::kReadFailed : linktext::kReadSuccessful]);
+    ShowComStatus(gstrSoftFace[failed ? softface::kReadFailed : softface::kReadSuccessful]);
     changeControls([](LinkControls& c) { c.readFlashEnabled = true; });
     emit notifier().flashTransferEnded(false, failed);
     gblnComBusy = false;

@@ -4,8 +4,8 @@
 
 #include "link/modCommun.h"
 
+#include "common/MemoryImages.h"
 #include "link/FlashScrambler.h"
-#include "link/MemoryImages.h"
 
 #include "platform/vb.h"
 

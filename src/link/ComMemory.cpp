@@ -1,13 +1,14 @@
 // The RAM transfers: one range of the internal or external RAM image in one memory frame after a wake
 // exchange, with up to 25 attempts.
 
+#include "common/MemoryImages.h"
 #include "link/LinkLock.h"
 #include "link/LinkRun.h"
 #include "link/LinkTexts.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
-#include "shell/modSoftFace.h"
+#include "common/SoftFaceIndex.h"
+#include "common/modSoftFace.h"
 
 #include <span>
 
@@ -102,8 +103,8 @@ bool ramTransfer(const RamTransfer& t) {
     setButton(false);
     SetGridColor(2, t.grid, 0, 0);
     gblnComBusy = true;
-    const int startText = t.read ? linktext::kTryToRead : linktext::kTryToWrite;
-    const int progressText = t.read ? linktext::kReading : linktext::kWriting;
+    const int startText = t.read ? softface::kTryToRead : softface::kTryToWrite;
+    const int progressText = t.read ? softface::kReading : softface::kWriting;
     ShowComStatus(gstrSoftFace[startText]);
 
     const auto address = static_cast<uint16_t>(first);
@@ -142,8 +143,8 @@ bool ramTransfer(const RamTransfer& t) {
 
     EndRun();
     const bool failed = gblnComErr;
-    const int endText = t.read ? (failed ? linktext::kReadFailed : linktext::kReadSuccessful)
-                               : (failed ? linktext::kWriteFail : linktext::kWriteSuccessful);
+    const int endText = t.read ? (failed ? softface::kReadFailed : softface::kReadSuccessful)
+                               : (failed ? softface::kWriteFail : softface::kWriteSuccessful);
     ShowComStatus(gstrSoftFace[endText]);
     setButton(true);
     // The internal RAM grid takes its snapshot whatever the outcome, the external one only after success.

@@ -1,25 +1,46 @@
 #include "link/FirmwareCatalog.h"
 
-#include "factory/modFlashSoft.h"
+#include "common/MemoryImages.h"
 #include "link/HexLoader.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "platform/vb.h"
 
 namespace firmware {
 
 namespace {
 
+class EmptyCatalog final : public FirmwareCatalog {
+public:
+    QString softModel(int, int) const override { return {}; }
+    QString softSign(int, int) const override { return {}; }
+    QStringList flashSoft(int, int) const override { return {}; }
+};
+
 const FirmwareCatalog* installed = nullptr;
+const FirmwareCatalog* product = nullptr;
+CatalogFill productFill = nullptr;
 
 } // namespace
 
 const FirmwareCatalog& catalog() {
-    return installed ? *installed : modFlashSoft::Catalog();
+    static const EmptyCatalog empty;
+    if (installed)
+        return *installed;
+    return product ? *product : empty;
 }
 
 void setCatalog(const FirmwareCatalog* catalog) {
     installed = catalog;
+}
+
+void setProductCatalog(const FirmwareCatalog* catalog, CatalogFill fill) {
+    product = catalog;
+    productFill = fill;
+}
+
+void FillProductCatalog() {
+    if (productFill)
+        productFill();
 }
 
 int NewestVersionRow(int model) {

@@ -2,7 +2,8 @@
 // What the write sequence needs of the firmware catalogue and of the firmware window: per model code the
 // version texts and their stamps, the HEX lines of a version, and "load this version into the image".
 //
-// The product's catalogue is modFlashSoft's (src/factory); tests put a catalogue of their own in its place.
+// The product's catalogue is installed at start-up by the code that owns it; tests put a catalogue of their
+// own in its place.
 // The firmware window's choices live in gFlashSoftChoice until that window exists to own them; the window
 // shows and sets them.
 
@@ -33,10 +34,17 @@ public:
     virtual QStringList flashSoft(int model, int version) const = 0;
 };
 
-// The catalogue in use: the one a test installed, else the product's.
+// The catalogue in use: the one a test installed, else the product's (an empty one before start-up
+// installed it).
 const FirmwareCatalog& catalog();
 // nullptr returns to the product's catalogue.
 void setCatalog(const FirmwareCatalog* catalog);
+
+// The product's catalogue and the step that fills it, installed at start-up.
+using CatalogFill = void (*)();
+void setProductCatalog(const FirmwareCatalog* catalog, CatalogFill fill);
+// Fills the product's catalogue; the link runs it each time it is prepared.
+void FillProductCatalog();
 
 // The firmware window's choices: the model list's index (the model code, -1 for none), the version list's
 // index (row - 2, -1 for none), and its box "write the selected version" (chkWrSelectSoftVer).

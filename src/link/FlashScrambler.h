@@ -7,7 +7,7 @@
 // Reading, with k the key index that came with the page:
 //     b(i) = K[(s(i) + 256 - P[(i + 10) mod 256] + K[k]) mod 256]
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <array>
 #include <cstdint>

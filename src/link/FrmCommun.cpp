@@ -1,18 +1,17 @@
 #include "link/FrmCommun.h"
 
-#include "chdata/ChRecordCodec.h"
-#include "editor/ChannelGridDisplay.h"
+#include "common/MemoryImages.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
+#include "common/SoftFaceIndex.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,17 +33,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace {
-
-// Texts of the UI text table.
-constexpr int kTextCommunicating = 76;
-constexpr int kTextSuccess = 77;
-constexpr int kTextFailed = 78;
-constexpr int kTextRead = 100;
-constexpr int kTextWrite = 101;
-constexpr int kTextTitle = 102;
-constexpr int kTextFrame = 156;
-constexpr int kTextReadSuccessful = 165;
-constexpr int kTextWriteSuccessful = 169;
 
 constexpr int kLampMs = 100;
 
@@ -84,7 +72,8 @@ QPixmap lampPicture() {
 
 // A text the link shows when its last step went well; a failed transfer must not leave one in view.
 bool isSuccessText(const QString& text) {
-    for (int index : {kTextSuccess, kTextReadSuccessful, kTextWriteSuccessful, kTextCommunicating})
+    for (int index : {softface::kCommunicationSuccess, softface::kReadSuccessful, softface::kWriteSuccessful,
+                      softface::kCommunicating})
         if (text == gstrSoftFace[index])
             return true;
     return text.isEmpty();
@@ -142,29 +131,21 @@ FrmCommun::FrmCommun() {
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
-    const auto handler = [this](void (FrmCommun::*h)()) {
-        return [this, h] { guarded(kUntrappedHandlerTag, [this, h] { (this->*h)(); }); };
-    };
-    connect(cmdRead, &QPushButton::clicked, this, handler(&FrmCommun::cmdRead_Click));
-    connect(cmdWrite, &QPushButton::clicked, this, handler(&FrmCommun::cmdWrite_Click));
-    connect(chkAutoUpdate, &QCheckBox::toggled, this, handler(&FrmCommun::chkAutoUpdate_Click));
-    connect(chkStopCom, &QCheckBox::toggled, this, handler(&FrmCommun::chkStopCom_Click));
-    connect(&tmrLigGrint, &QTimer::timeout, this, handler(&FrmCommun::tmrLigGrint_Timer));
+    connect(cmdRead, &QPushButton::clicked, this, guardedSlot([this] { cmdRead_Click(); }));
+    connect(cmdWrite, &QPushButton::clicked, this, guardedSlot([this] { cmdWrite_Click(); }));
+    connect(chkAutoUpdate, &QCheckBox::toggled, this, guardedSlot([this] { chkAutoUpdate_Click(); }));
+    connect(chkStopCom, &QCheckBox::toggled, this, guardedSlot([this] { chkStopCom_Click(); }));
+    connect(&tmrLigGrint, &QTimer::timeout, this, guardedSlot([this] { tmrLigGrint_Timer(); }));
 
     auto& link = LinkNotifier::instance();
-    const auto showStatus = [this](const QString& text, int) {
-        guarded(kUntrappedHandlerTag, [&] { SetComStatus(text); });
-    };
+    const auto showStatus = guardedSlot([this](const QString& text, int) { SetComStatus(text); });
     connect(&link, &LinkNotifier::comStatus, this, showStatus);
     connect(&link, &LinkNotifier::communStatus, this, showStatus);
-    connect(&link, &LinkNotifier::controlsChanged, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { ShowControls(); }); });
-    connect(&link, &LinkNotifier::linkHeld, this, [this](bool held) {
-        guarded(kUntrappedHandlerTag, [&] {
-            linkHeld_ = held;
-            UpdateButtons();
-        });
-    });
+    connect(&link, &LinkNotifier::controlsChanged, this, guardedSlot([this] { ShowControls(); }));
+    connect(&link, &LinkNotifier::linkHeld, this, guardedSlot([this](bool held) {
+        linkHeld_ = held;
+        UpdateButtons();
+    }));
     linkHeld_ = modCommun::LinkLock::held();
 }
 
@@ -187,10 +168,10 @@ void FrmCommun::InitFace() {
             f.setFamily(gstrFaceFont);
             w->setFont(f);
         }
-        setWindowTitle(gstrSoftFace[kTextTitle]);
-        fraOne->setTitle(gstrSoftFace[kTextFrame]);
-        cmdRead->setText(gstrSoftFace[kTextRead]);
-        cmdWrite->setText(gstrSoftFace[kTextWrite]);
+        setWindowTitle(gstrSoftFace[softface::kCommunicate]);
+        fraOne->setTitle(gstrSoftFace[softface::kCommunication]);
+        cmdRead->setText(gstrSoftFace[softface::kRead]);
+        cmdWrite->setText(gstrSoftFace[softface::kWrite]);
         chkStopCom->setText(gintLanguage == 1 || gintLanguage == 2 ? QStringLiteral("停止通信")
                                                                    : QStringLiteral("Stop Communication"));
         lblComStatus->setStyleSheet(QStringLiteral("color: #ff0000;"));
@@ -264,7 +245,7 @@ void FrmCommun::RunTransfer(bool write) {
     gblnCommunBusy = true;
     UpdateButtons();
     imgGreen->show();
-    SetComStatus(gstrSoftFace[kTextCommunicating]);
+    SetComStatus(gstrSoftFace[softface::kCommunicating]);
 
     bool failed = true;
     try {
@@ -276,7 +257,7 @@ void FrmCommun::RunTransfer(bool write) {
         prgCommunicate->setValue(0);
         bool ran = false;
         if (write) {
-            modChMem::ChInfoToIicDat();
+            emit modCommun::notifier().commitEdits();
             for (const PresetByte& b : kPresetBytes)
                 gbytFlashDat[b.address] = b.value;
             ran = frmAdjModeLink::cmdWrite_Click();
@@ -289,7 +270,7 @@ void FrmCommun::RunTransfer(bool write) {
             // showing it again would only let the display's checks rewrite the band limits of an image
             // the user did not ask to change.
             if (!write)
-                modChMem::SoftDisplay();
+                emit modCommun::notifier().imageReplaced();
             modCommun::DelayNms(250);
             modCommun::clock().Sleep(250);
         }
@@ -312,7 +293,7 @@ void FrmCommun::EndSteps(bool failed) {
     if (failed) {
         // The failure stays in view: the window does not close, and no success text may stand there.
         if (isSuccessText(lblComStatus->text()))
-            SetComStatus(gstrSoftFace[kTextFailed]);
+            SetComStatus(gstrSoftFace[softface::kCommunicationFailed]);
         prgCommunicate->setValue(std::clamp<int>(gintComPercent, 0, 100));
     } else {
         prgCommunicate->setValue(0);

@@ -2,24 +2,23 @@
 
 #include "link/FrmMain.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/LinkHooks.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkStart.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/vb.h"
-#include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,11 +53,6 @@ QPushButton* button(const char* caption, QWidget* parent) {
 
 QGroupBox* frame(const char* caption, QWidget* parent) {
     return new QGroupBox(QString::fromUtf8(caption), parent);
-}
-
-// A handler run from a signal: no failure crosses the event loop.
-template <typename Body> auto handler(Body body) {
-    return [body](auto&&...) { guarded(kUntrappedHandlerTag, body); };
 }
 
 } // namespace
@@ -333,45 +327,37 @@ void FrmMain::connectLink() {
         const QSignalBlocker quiet(cboComBps);
         cboComBps->setCurrentIndex(index);
     });
-    connect(&link, &LinkNotifier::controlsChanged, this, handler([this] { ShowLinkControls(); }));
-    connect(&link, &LinkNotifier::linkHeld, this, [this](bool held) {
+    connect(&link, &LinkNotifier::controlsChanged, this, guardedSlot([this] { ShowLinkControls(); }));
+    connect(&link, &LinkNotifier::linkHeld, this, guardedSlot([this](bool held) {
         linkHeld_ = held;
-        guarded(kUntrappedHandlerTag, [this] { ShowLinkControls(); });
-    });
-    connect(&link, &LinkNotifier::gridColored, this, [this](int mode, int linkGrid, int first, int count) {
-        guarded(kUntrappedHandlerTag, [&] { ColorGrid(mode, linkGrid, first, count); });
-    });
-    connect(&link, &LinkNotifier::gridShown, this, [this](int linkGrid, int first, int last) {
-        guarded(kUntrappedHandlerTag, [&] { ShowGridRange(linkGrid, first, last); });
-    });
-    connect(&link, &LinkNotifier::gridSnapshot, this, [](int linkGrid) {
-        guarded(kUntrappedHandlerTag, [&] {
-            if (linkGrid == gridInRam)
-                modGridInRam::GetGridInRamTxt();
-            else if (linkGrid == gridExtRam)
-                modGridExtRam::GetGridExtRamTxt();
-        });
-    });
-    connect(&link, &LinkNotifier::flashTransferEnded, this, [this](bool write, bool failed) {
-        guarded(kUntrappedHandlerTag, [&] { FlashTransferEnded(write, failed); });
-    });
+        ShowLinkControls();
+    }));
+    connect(&link, &LinkNotifier::gridColored, this,
+            guardedSlot([this](int mode, int linkGrid, int first, int count) {
+                ColorGrid(mode, linkGrid, first, count);
+            }));
+    connect(&link, &LinkNotifier::gridShown, this,
+            guardedSlot([this](int linkGrid, int first, int last) { ShowGridRange(linkGrid, first, last); }));
+    connect(&link, &LinkNotifier::gridSnapshot, this, guardedSlot([](int linkGrid) {
+        if (linkGrid == gridInRam)
+            modGridInRam::GetGridInRamTxt();
+        else if (linkGrid == gridExtRam)
+            modGridExtRam::GetGridExtRamTxt();
+    }));
+    connect(&link, &LinkNotifier::flashTransferEnded, this,
+            guardedSlot([this](bool write, bool failed) { FlashTransferEnded(write, failed); }));
 
     // A probe of this window's serial control touches the port dialog: it loads the dialog (hidden) when
     // it is not loaded; a loaded dialog follows the probes itself.
-    connect(&link, &LinkNotifier::portProbeFailed, this, [](int port) {
-        guarded(kUntrappedHandlerTag, [port] {
-            if (!isLoaded<FrmToolCom>())
-                frmToolCom().PortFailed(port);
-        });
-    });
-    connect(&link, &LinkNotifier::portAutoChosen, this, [](int port) {
-        guarded(kUntrappedHandlerTag, [port] {
-            if (!isLoaded<FrmToolCom>())
-                frmToolCom().PortChosen(port);
-            if (isLoaded<MdifrmMain>())
-                mdifrmMain().setPanelText(2, QStringLiteral("COM") + QString::number(port));
-        });
-    });
+    connect(&link, &LinkNotifier::portProbeFailed, this, guardedSlot([](int port) {
+        if (!isLoaded<FrmToolCom>())
+            frmToolCom().PortFailed(port);
+    }));
+    connect(&link, &LinkNotifier::portAutoChosen, this, guardedSlot([](int port) {
+        if (!isLoaded<FrmToolCom>())
+            frmToolCom().PortChosen(port);
+        emit modCommun::notifier().portShown(port);
+    }));
 }
 
 void FrmMain::Form_Load() {

@@ -3,13 +3,13 @@
 
 #include "link/FrmMain.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmPartFill.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/HexFile.h"
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/RawWindowButtons.h"
 #include "link/RawWindowTexts.h"
@@ -40,10 +40,6 @@ namespace {
 const QString kTestModeFolder = QStringLiteral("D:\\生产文件\\测试模式");
 const QString kHexFilter = QStringLiteral("HEX File(*.Hex *.hex *.HEX)");
 
-template <typename Body> auto handler(Body body) {
-    return [body](auto&&...) { guarded(kUntrappedHandlerTag, body); };
-}
-
 void fillRangeList(QComboBox* list, int first, int last, int chosen) {
     const QSignalBlocker quiet(list);
     list->clear();
@@ -59,42 +55,43 @@ void fillRangeList(QComboBox* list, int first, int last, int chosen) {
 
 void FrmMain::connectHandlers() {
     for (int p = 0; p < kFlashPageCount; ++p)
-        connect(chkFlashPage[p], &QCheckBox::toggled, this, handler([this, p] { chkFlashPage_Click(p); }));
-    connect(cmdFlashPageAll, &QPushButton::clicked, this, handler([this] { cmdFlashPageAll_Click(); }));
-    connect(cmdReadFlash, &QPushButton::clicked, this, handler([this] { cmdReadFlash_Click(); }));
-    connect(cmdWriteFlash, &QPushButton::clicked, this, handler([this] { cmdWriteFlash_Click(); }));
-    connect(cmdZero, &QPushButton::clicked, this, handler([this] { cmdZero_Click(); }));
-    connect(chkAutoWr, &QCheckBox::toggled, this, handler([this] { chkAutoWr_Click(); }));
-    connect(&tmrAutoWr, &QTimer::timeout, this, handler([this] { tmrAutoWr_Timer(); }));
-    connect(cmdReadDat, &QPushButton::clicked, this, handler([this] { cmdReadDat_Click(); }));
-    connect(cmdSaveDat, &QPushButton::clicked, this, handler([this] { cmdSaveDat_Click(); }));
-    connect(cmdClrFlashPage, &QPushButton::clicked, this, handler([this] { cmdClrFlashPage_Click(); }));
-    connect(cmdRdInRam, &QPushButton::clicked, this, handler([this] { cmdRdInRam_Click(); }));
-    connect(cmdWrInRam, &QPushButton::clicked, this, handler([this] { cmdWrInRam_Click(); }));
-    connect(cmdRdExtRam, &QPushButton::clicked, this, handler([this] { cmdRdExtRam_Click(); }));
-    connect(cmdWrExtRam, &QPushButton::clicked, this, handler([this] { cmdWrExtRam_Click(); }));
+        connect(chkFlashPage[p], &QCheckBox::toggled, this,
+                guardedSlot([this, p] { chkFlashPage_Click(p); }));
+    connect(cmdFlashPageAll, &QPushButton::clicked, this, guardedSlot([this] { cmdFlashPageAll_Click(); }));
+    connect(cmdReadFlash, &QPushButton::clicked, this, guardedSlot([this] { cmdReadFlash_Click(); }));
+    connect(cmdWriteFlash, &QPushButton::clicked, this, guardedSlot([this] { cmdWriteFlash_Click(); }));
+    connect(cmdZero, &QPushButton::clicked, this, guardedSlot([this] { cmdZero_Click(); }));
+    connect(chkAutoWr, &QCheckBox::toggled, this, guardedSlot([this] { chkAutoWr_Click(); }));
+    connect(&tmrAutoWr, &QTimer::timeout, this, guardedSlot([this] { tmrAutoWr_Timer(); }));
+    connect(cmdReadDat, &QPushButton::clicked, this, guardedSlot([this] { cmdReadDat_Click(); }));
+    connect(cmdSaveDat, &QPushButton::clicked, this, guardedSlot([this] { cmdSaveDat_Click(); }));
+    connect(cmdClrFlashPage, &QPushButton::clicked, this, guardedSlot([this] { cmdClrFlashPage_Click(); }));
+    connect(cmdRdInRam, &QPushButton::clicked, this, guardedSlot([this] { cmdRdInRam_Click(); }));
+    connect(cmdWrInRam, &QPushButton::clicked, this, guardedSlot([this] { cmdWrInRam_Click(); }));
+    connect(cmdRdExtRam, &QPushButton::clicked, this, guardedSlot([this] { cmdRdExtRam_Click(); }));
+    connect(cmdWrExtRam, &QPushButton::clicked, this, guardedSlot([this] { cmdWrExtRam_Click(); }));
     for (QCheckBox* box : chkInitInExtRamAddr)
-        connect(box, &QCheckBox::clicked, this, handler([this] { chkInitInExtRamAddr_Click(); }));
+        connect(box, &QCheckBox::clicked, this, guardedSlot([this] { chkInitInExtRamAddr_Click(); }));
     const std::pair<QComboBox*, QComboBox*> pairs[] = {{cboRdInRamFir, cboRdInRamLast},
                                                        {cboWrInRamFir, cboWrInRamLast},
                                                        {cboRdExtRamFir, cboRdExtRamLast},
                                                        {cboWrExtRamFir, cboWrExtRamLast}};
     for (const auto& [first, last] : pairs) {
         connect(first, &QComboBox::activated, this,
-                handler([this, first, last] { RangeChosen(first, last, true); }));
+                guardedSlot([this, first, last] { RangeChosen(first, last, true); }));
         connect(last, &QComboBox::activated, this,
-                handler([this, first, last] { RangeChosen(first, last, false); }));
+                guardedSlot([this, first, last] { RangeChosen(first, last, false); }));
     }
-    connect(cmdPartFill, &QPushButton::clicked, this, handler([this] { cmdPartFill_Click(); }));
-    connect(cmdPort, &QPushButton::clicked, this, handler([this] { cmdPort_Click(); }));
-    connect(cboComBps, &QComboBox::activated, this, handler([this] { cboComBps_Click(); }));
-    connect(chkStopCom, &QCheckBox::toggled, this, handler([this] { chkStopCom_Click(); }));
+    connect(cmdPartFill, &QPushButton::clicked, this, guardedSlot([this] { cmdPartFill_Click(); }));
+    connect(cmdPort, &QPushButton::clicked, this, guardedSlot([this] { cmdPort_Click(); }));
+    connect(cboComBps, &QComboBox::activated, this, guardedSlot([this] { cboComBps_Click(); }));
+    connect(chkStopCom, &QCheckBox::toggled, this, guardedSlot([this] { chkStopCom_Click(); }));
     connect(sstabCtl, &QTabWidget::currentChanged, this,
-            [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabCtl_Click(tab); }); });
+            guardedSlot([this](int tab) { sstabCtl_Click(tab); }));
     connect(sstabData, &QTabWidget::currentChanged, this,
-            [this](int tab) { guarded(kUntrappedHandlerTag, [&] { sstabData_Click(tab); }); });
+            guardedSlot([this](int tab) { sstabData_Click(tab); }));
     for (QCheckBox* box : {chkSoftShowGrid, chkGridFlashColor, chkGridInRamColor, chkGridExtRamColor})
-        connect(box, &QCheckBox::toggled, this, handler([this] { StoreOptions(); }));
+        connect(box, &QCheckBox::toggled, this, guardedSlot([this] { StoreOptions(); }));
 
     connect(vsfgGridFlash, &FlexGrid::AfterEdit, this,
             [this](int row, int col) { vsfgGridFlash_AfterEdit(row, col); });

@@ -1,9 +1,9 @@
 #include "link/FrmPartFill.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmMain.h"
 #include "link/GridModules.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawWindowTexts.h"
 
 #include "platform/Dialogs.h"
@@ -31,7 +31,7 @@ FrmPartFill::FrmPartFill() {
         optGridFlashRam[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraGridFlashRam);
         targets->addWidget(optGridFlashRam[i]);
         connect(optGridFlashRam[i], &QRadioButton::clicked, this,
-                [this, i] { guarded(kUntrappedHandlerTag, [this, i] { optGridFlashRam_Click(i); }); });
+                guardedSlot([this, i] { optGridFlashRam_Click(i); }));
     }
     optGridFlashRam[0]->setChecked(true);
 
@@ -61,12 +61,9 @@ FrmPartFill::FrmPartFill() {
     layout->addLayout(buttons);
     setMinimumWidth(300);
 
-    connect(txtStartAddr, &QLineEdit::textChanged, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { txtStartAddr_Change(); }); });
-    connect(txtEndAddr, &QLineEdit::textChanged, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { txtEndAddr_Change(); }); });
-    connect(cmdFillData, &QPushButton::clicked, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { cmdFillData_Click(); }); });
+    connect(txtStartAddr, &QLineEdit::textChanged, this, guardedSlot([this] { txtStartAddr_Change(); }));
+    connect(txtEndAddr, &QLineEdit::textChanged, this, guardedSlot([this] { txtEndAddr_Change(); }));
+    connect(cmdFillData, &QPushButton::clicked, this, guardedSlot([this] { cmdFillData_Click(); }));
 }
 
 void FrmPartFill::Form_Load() {

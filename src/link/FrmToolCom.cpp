@@ -5,11 +5,11 @@
 #include "link/RawWindowTexts.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/CommPort.h"
 #include "platform/ErrorTrap.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -73,18 +73,14 @@ FrmToolCom::FrmToolCom() {
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
-    connect(cmdOk, &QPushButton::clicked, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { cmdOk_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { cmdCancel_Click(); }); });
+    connect(cmdOk, &QPushButton::clicked, this, guardedSlot([this] { cmdOk_Click(); }));
+    connect(cmdCancel, &QPushButton::clicked, this, guardedSlot([this] { cmdCancel_Click(); }));
 
     // The probes report here whichever window started them; the raw memory window only loads the dialog
     // when a probe touches it while it is not loaded.
     auto& link = LinkNotifier::instance();
-    connect(&link, &LinkNotifier::portProbeFailed, this,
-            [this](int port) { guarded(kUntrappedHandlerTag, [&] { PortFailed(port); }); });
-    connect(&link, &LinkNotifier::portAutoChosen, this,
-            [this](int port) { guarded(kUntrappedHandlerTag, [&] { PortChosen(port); }); });
+    connect(&link, &LinkNotifier::portProbeFailed, this, guardedSlot([this](int port) { PortFailed(port); }));
+    connect(&link, &LinkNotifier::portAutoChosen, this, guardedSlot([this](int port) { PortChosen(port); }));
 }
 
 void FrmToolCom::Form_Load() {

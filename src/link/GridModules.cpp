@@ -1,8 +1,8 @@
 #include "link/GridModules.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmMain.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/RawWindowTexts.h"
 

@@ -1,7 +1,6 @@
 #include "link/HexLoader.h"
 
-#include "factory/modFlashSoft.h"
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include "platform/vb.h"
 

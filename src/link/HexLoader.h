@@ -9,14 +9,20 @@
 // 0xFFFF, a line that is not a record before the end record, or no end record within the 4001 entries of
 // the line table is refused.
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <span>
+
+constexpr int kHexLineLast = 4000;
+// The firmware in hand as Intel HEX lines, entry 0 on, closed by the end record: the firmware catalogue fills
+// it and the loader reads it.
+inline std::array<QString, kHexLineLast + 1> gstrHexLine;
 
 namespace modGridFlash {
 

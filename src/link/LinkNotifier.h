@@ -1,7 +1,9 @@
 #pragma once
 // What the link shows. The link never touches a window: it sends its status texts, the progress and the
 // state of the controls it drives through this notifier, and the raw memory window and the communication
-// window connect to it and mirror what it says.
+// window connect to it and mirror what it says. The link's windows tell the windows above the link (the
+// channel editor, the main window) what to do the same way; those connect when they load, directly, so
+// each step runs at the point where it is announced.
 
 #include <QObject>
 #include <QString>
@@ -95,6 +97,14 @@ signals:
     void portProbeFailed(int port);
     // The automatic choice made the port the one in use: the port dialog ticks it, the main window shows it.
     void portAutoChosen(int port);
+    // A write from the communication window is about to start: the channel editor commits its edits into
+    // the image (modChMem.ChInfoToIicDat).
+    void commitEdits();
+    // A read from the communication window replaced the image: the channel editor shows it
+    // (modChMem.SoftDisplay).
+    void imageReplaced();
+    // The port in use is the one to show: the main window puts it in its status bar.
+    void portShown(int port);
     // The raw memory window or the range fill changed the flash image by hand: the factory's adjust windows
     // show the image afresh (modAdjMode.AdjDatShow).
     void flashEdited();

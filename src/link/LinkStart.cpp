@@ -1,14 +1,14 @@
 #include "link/LinkStart.h"
 
-#include "factory/modFlashSoft.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "link/FirmwareCatalog.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ProgramFolder.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 namespace linkstart {
 
@@ -29,7 +29,7 @@ void PrepareLink() {
     memimg::setLimits();
     // The scrambler's tables are constants; the command tables and the catalogue are built here.
     modCommun::InitComTbl();
-    modFlashSoft::InitSoftModel();
+    firmware::FillProductCatalog();
 }
 
 } // namespace linkstart

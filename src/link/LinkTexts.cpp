@@ -1,6 +1,7 @@
 #include "link/LinkTexts.h"
 
-#include "shell/modSoftFace.h"
+#include "common/SoftFaceIndex.h"
+#include "common/modSoftFace.h"
 
 namespace linktext {
 
@@ -22,7 +23,7 @@ QString hexAddress(int address) {
 }
 
 QString writeFail(const QString& why) {
-    return gstrSoftFace[kWriteFail] + QStringLiteral(": ") + why;
+    return gstrSoftFace[softface::kWriteFail] + QStringLiteral(": ") + why;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "link/RangeFill.h"
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/RawWindowTexts.h"
 

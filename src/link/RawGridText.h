@@ -3,7 +3,7 @@
 // text reads as a byte, the base-2 conversions of the cell tips and the range fill, the tip itself, the
 // colours of a coloured range, reading edits of the RAM grids back, and the change display's comparison.
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "link/RawWindowTexts.h"
 
+#include "common/modSoftFace.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 namespace rawtext {
 

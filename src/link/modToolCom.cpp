@@ -3,9 +3,9 @@
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
 #include "platform/ErrorTrap.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
 
 #include <QLoggingCategory>
 

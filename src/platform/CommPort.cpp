@@ -1,8 +1,6 @@
 #include "platform/CommPort.h"
 
 #include "platform/vb.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -64,6 +62,17 @@ bool naturalLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+PortResolver installedResolver = nullptr;
+OpenFailureTexts installedTexts = nullptr;
+
+QString describeOpenFailure(int port, const QString& device, OpenFailure failure, const QString& systemText) {
+    if (installedTexts)
+        return installedTexts(port, device, failure, systemText);
+    if (device.isEmpty())
+        return QStringLiteral("Port %1 has no serial device.").arg(port);
+    return QStringLiteral("Port %1 (%2) cannot be opened: %3").arg(port).arg(device, systemText);
+}
+
 bool isAdapter(const QString& name) {
     return name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM"));
 }
@@ -120,11 +129,15 @@ QStringList systemSerialDevices() {
     return orderSerialDevices(devices);
 }
 
+void setPortResolver(PortResolver resolver) {
+    installedResolver = resolver;
+}
+
 QString deviceForPort(int port) {
     if (port < kFirstPort || port > kLastPort)
         return {};
-    if (!gstrSetFile.isEmpty()) {
-        const QString mapped = settings::readText(settings::portMap(port)).trimmed();
+    if (installedResolver) {
+        const QString mapped = installedResolver(port).trimmed();
         if (!mapped.isEmpty())
             return mapped;
     }
@@ -146,53 +159,8 @@ OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QStrin
     }
 }
 
-QString openFailureText(int port, const QString& device, OpenFailure failure, const QString& systemText) {
-    const int language = gintLanguage;
-    const auto pick = [language](const char* simplified, const char* traditional, const char* english) {
-        if (language == 1)
-            return QString::fromUtf8(simplified);
-        if (language == 2)
-            return QString::fromUtf8(traditional);
-        return QString::fromUtf8(english);
-    };
-    switch (failure) {
-    case OpenFailure::NoDevice:
-        if (device.isEmpty())
-            return pick("端口 %1 没有串口设备。请连接写频线，或在 torvash.def 的 [PortMap] 段中指定设备"
-                        "（例如 %1=/dev/ttyUSB0）。",
-                        "連接埠 %1 沒有串列裝置。請連接寫頻線，或在 torvash.def 的 [PortMap] 段中指定裝置"
-                        "（例如 %1=/dev/ttyUSB0）。",
-                        "Port %1 has no serial device. Connect the programming cable, or name the device in "
-                        "section [PortMap] of torvash.def (for example %1=/dev/ttyUSB0).")
-                .arg(port);
-        return pick("端口 %1（%2）不存在。请检查写频线是否已插好。",
-                    "連接埠 %1（%2）不存在。請檢查寫頻線是否已插好。",
-                    "Port %1 (%2) does not exist. Check that the programming cable is plugged in.")
-            .arg(port)
-            .arg(device);
-    case OpenFailure::Permission:
-        return pick("无法打开端口 %1（%2）：没有访问权限。当前用户不能使用串口设备，请把它加入 \"dialout\" 组"
-                    "（sudo usermod -aG dialout $USER），然后注销并重新登录。",
-                    "無法開啟連接埠 %1（%2）：沒有存取權限。目前使用者不能使用串列裝置，請把它加入 "
-                    "\"dialout\" "
-                    "群組（sudo usermod -aG dialout $USER），然後登出並重新登入。",
-                    "Port %1 (%2) cannot be opened: permission denied. Your user account may not use serial "
-                    "devices; add it to the \"dialout\" group (sudo usermod -aG dialout $USER), then log out "
-                    "and log in again.")
-            .arg(port)
-            .arg(device);
-    case OpenFailure::Busy:
-        return pick("端口 %1（%2）正被其他程序使用。", "連接埠 %1（%2）正被其他程式使用。",
-                    "Port %1 (%2) is in use by another program.")
-            .arg(port)
-            .arg(device);
-    case OpenFailure::Other:
-        break;
-    }
-    return pick("无法打开端口 %1（%2）：%3", "無法開啟連接埠 %1（%2）：%3",
-                "Port %1 (%2) cannot be opened: %3")
-        .arg(port)
-        .arg(device, systemText);
+void setOpenFailureTexts(OpenFailureTexts texts) {
+    installedTexts = texts;
 }
 
 CommPort::CommPort() {
@@ -244,12 +212,12 @@ void CommPort::setPortOpen(bool open) {
         serial_.close();
     const QString device = deviceForPort(port_);
     if (device.isEmpty())
-        vb::raise(errPortInvalid, openFailureText(port_, device, OpenFailure::NoDevice));
+        vb::raise(errPortInvalid, describeOpenFailure(port_, device, OpenFailure::NoDevice, {}));
     serial_.setPortName(device);
     device_ = device;
     if (!serial_.open(QIODevice::ReadWrite)) {
         const OpenFailure failure = classifyOpenFailure(serial_.error(), device);
-        const QString text = openFailureText(port_, device, failure, serial_.errorString());
+        const QString text = describeOpenFailure(port_, device, failure, serial_.errorString());
         static constexpr int numbers[] = {errPortInvalid, errPortDenied, errPortAlreadyOpen, errPortInvalid};
         vb::raise(numbers[static_cast<int>(failure)], text);
     }

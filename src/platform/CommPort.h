@@ -65,16 +65,27 @@ std::optional<LineSettings> parseLineSettings(const QString& text);
 QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices);
 QStringList systemSerialDevices();
 
-// The device behind port n: key n of section "PortMap" of the settings file when it has a value, else the
-// n-th serial device of the system; empty when there is none.
+// The device the program's settings name for port n; empty when they name none. Installed at start-up by the
+// code that owns the settings file.
+using PortResolver = QString (*)(int port);
+void setPortResolver(PortResolver resolver);
+
+// The device behind port n (1 to 16): the one the resolver names, else the n-th serial device of the system;
+// empty when there is none.
 QString deviceForPort(int port);
 
-// Why a port did not open, in the UI language, for the user.
+// Why a port did not open.
 enum class OpenFailure { NoDevice, Permission, Busy, Other };
 // The serial port library reports a device in use by another program as a permission error too; the
 // device's own access rights tell the two apart.
 OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device);
-QString openFailureText(int port, const QString& device, OpenFailure failure, const QString& systemText = {});
+
+// The text for the user when port n (on the device, empty when there is none) did not open; systemText is
+// what the serial port library said. Installed at start-up with the program's UI texts; until then the
+// control says it plainly in English.
+using OpenFailureTexts = QString (*)(int port, const QString& device, OpenFailure failure,
+                                     const QString& systemText);
+void setOpenFailureTexts(OpenFailureTexts texts);
 
 class CommPort final : public SerialPortLike {
 public:

@@ -1,10 +1,10 @@
 #include "shell/EditorCalls.h"
 
 #include "chdata/ChRecordCodec.h"
+#include "common/mdimoduMain.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "platform/FlexGrid.h"
-#include "shell/mdimoduMain.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #include "shell/ExitQuestion.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "platform/Dialogs.h"
 #include "shell/TransferState.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 namespace exitcmd {
 

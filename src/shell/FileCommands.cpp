@@ -2,16 +2,16 @@
 
 #include "chdata/DatFile.h"
 #include "chdata/DataTemplates.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "platform/vb.h"
 #include "shell/MenuText.h"
 #include "shell/TransferState.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 #include <QDir>
 #include <QFileInfo>

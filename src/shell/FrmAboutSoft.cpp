@@ -1,9 +1,9 @@
 #include "shell/FrmAboutSoft.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "shell/ToolbarIcons.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,14 +3,14 @@
 #include "charset/modGbkHanZi.h"
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/NameFields.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
 #include "shell/StartupSettings.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -27,8 +27,7 @@ FrmSplash::FrmSplash() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(imgSplash);
     tmrSoftInit.setSingleShot(true);
-    connect(&tmrSoftInit, &QTimer::timeout, this,
-            [this] { guarded(kUntrappedHandlerTag, [this] { tmrSoftInit_Timer(); }); });
+    connect(&tmrSoftInit, &QTimer::timeout, this, guardedSlot([this] { tmrSoftInit_Timer(); }));
 }
 
 void FrmSplash::Form_Load() {

@@ -1,8 +1,8 @@
 #include "shell/InterfaceLock.h"
 
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 
 namespace interfacelock {
 

@@ -1,11 +1,11 @@
 #include "shell/LanguageSwitch.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 namespace langswitch {
 

@@ -1,6 +1,8 @@
 // The main window's commands: file commands, read and write, port, help, About, the interface lock, the
 // language switch and exit.
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "link/FrmCommun.h"
 #include "link/FrmToolCom.h"
 #include "platform/Desktop.h"
@@ -14,8 +16,6 @@
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
 #include "shell/TransferState.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -5,6 +5,8 @@
 #include "chdata/ChannelDisplay.h"
 #include "chdata/ChannelTable.h"
 #include "chdata/VolumeTable.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "editor/FrmSetVolume.h"
@@ -18,8 +20,6 @@
 #include "shell/InterfaceLock.h"
 #include "shell/MdifrmMain.h"
 #include "shell/SetSoftFace.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
 
 #include <QAction>
 #include <QGuiApplication>

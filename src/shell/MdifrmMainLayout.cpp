@@ -1,12 +1,13 @@
 // The main window's controls: menus, toolbar, status bar, timers and the MDI area.
 
+#include "common/modSoftFace.h"
 #include "editor/FrmChMem.h"
+#include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 #include "shell/MdifrmMain.h"
 #include "shell/SetSoftFace.h"
 #include "shell/ToolbarIcons.h"
-#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,21 +23,17 @@ namespace {
 
 // The main window's handlers have no trap of their own except where noted; nothing may cross the event
 // loop. The signal's arguments are not used.
-template <typename Fn> auto Trapped(Fn fn) {
-    return [fn](auto&&...) { guarded(kUntrappedHandlerTag, fn); };
-}
-
 template <typename Fn> void OnTriggered(QAction* action, QObject* context, Fn fn) {
-    QObject::connect(action, &QAction::triggered, context, Trapped(fn));
+    QObject::connect(action, &QAction::triggered, context, guardedSlot(fn));
 }
 
 // A check item changes its mark only through its handler: Qt's own toggle on a click is taken back first.
 template <typename Fn> void OnCheckItem(QAction* action, QObject* context, Fn fn) {
     action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, context, [action, fn](bool checked) {
-        action->setChecked(!checked);
-        guarded(kUntrappedHandlerTag, fn);
-    });
+    QObject::connect(action, &QAction::triggered, context, guardedSlot([action, fn](bool checked) {
+                         action->setChecked(!checked);
+                         fn();
+                     }));
 }
 
 } // namespace
@@ -60,11 +57,16 @@ MdifrmMain::MdifrmMain() {
     tmrChLockBlink.setInterval(2000);
     tmrNoteStatus.setInterval(6000);
     tmrTabDockErr.setInterval(50);
-    connect(&tmrChLock, &QTimer::timeout, this, Trapped([this] { tmrChLock_Timer(); }));
-    connect(&tmrChLockBlink, &QTimer::timeout, this, Trapped([this] { tmrChLockBlink_Timer(); }));
-    connect(&tmrNoteStatus, &QTimer::timeout, this, Trapped([this] { tmrNoteStatus_Timer(); }));
+    connect(&tmrChLock, &QTimer::timeout, this, guardedSlot([this] { tmrChLock_Timer(); }));
+    connect(&tmrChLockBlink, &QTimer::timeout, this, guardedSlot([this] { tmrChLockBlink_Timer(); }));
+    connect(&tmrNoteStatus, &QTimer::timeout, this, guardedSlot([this] { tmrNoteStatus_Timer(); }));
     tmrChLock.start();
     resize(881, 639);
+
+    connect(&LinkNotifier::instance(), &LinkNotifier::portShown, this, guardedSlot([this](int port) {
+        if (isLoaded<MdifrmMain>() && &mdifrmMain() == this)
+            setPanelText(2, QStringLiteral("COM") + QString::number(port));
+    }));
 }
 
 MdifrmMain::~MdifrmMain() {
@@ -211,7 +213,7 @@ void MdifrmMain::buildToolbar() {
         button.action->setObjectName(QStringLiteral("tlb") + button.key);
         const QString key = button.key;
         connect(button.action, &QAction::triggered, this,
-                Trapped([this, key] { tlbMdiFrmMain_ButtonClick(key); }));
+                guardedSlot([this, key] { tlbMdiFrmMain_ButtonClick(key); }));
     }
 }
 

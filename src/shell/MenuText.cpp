@@ -1,6 +1,6 @@
 #include "shell/MenuText.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "shell/SetSoftFace.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 #include "shell/FileCommands.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "shell/StartupSettings.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/Desktop.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 namespace startup {
 

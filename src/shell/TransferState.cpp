@@ -1,9 +1,9 @@
 #include "shell/TransferState.h"
 
+#include "common/modSoftFace.h"
 #include "link/LinkLock.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
-#include "shell/modSoftFace.h"
 
 namespace shell {
 

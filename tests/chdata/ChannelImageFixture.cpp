@@ -3,7 +3,7 @@
 #include "chdata/BandLimits.h"
 #include "chdata/DataAreaMap.h"
 #include "chdata/NameFields.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QString>
 

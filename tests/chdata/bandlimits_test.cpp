@@ -1,11 +1,11 @@
 #include "chdata/BandLimits.h"
 
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/SettingsKeys.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
 #include "platform/IniFile.h"
-#include "shell/SettingsKeys.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <vector>

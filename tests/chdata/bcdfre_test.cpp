@@ -1,7 +1,7 @@
 #include "chdata/BcdFre.h"
 
+#include "common/modShowErr.h"
 #include "platform/vb.h"
-#include "shell/modShowErr.h"
 
 #include <gtest/gtest.h>
 

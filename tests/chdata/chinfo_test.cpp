@@ -2,10 +2,10 @@
 
 #include "chdata/ChRecordCodec.h"
 #include "chdata/ChannelTable.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/TextCodec.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
 #include "chdata/modCtdcs.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/vb.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "chdata/modCtdcs.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "chdata/DataAreaMap.h"
 #include "chdata/PayloadDescription.h"
 #include "chdata/VolumeTable.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "chdata/ListGridLayouts.h"
 
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
-#include "shell/modSoftFace.h"
+#include "common/MemoryImages.h"
+#include "common/modSoftFace.h"
 
 #include <QStringList>
 

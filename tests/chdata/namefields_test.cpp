@@ -1,9 +1,9 @@
 #include "chdata/NameFields.h"
 
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/modShowErr.h"
 #include "platform/vb.h"
-#include "shell/modShowErr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "charset/modGbkHanZi.h"
 #include "chdata/DataAreaMap.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "chdata/BcdFre.h"
 #include "chdata/modCtdcs.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 
 #include <gtest/gtest.h>
 

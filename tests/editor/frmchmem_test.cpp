@@ -6,12 +6,12 @@
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
 #include "chdata/modCtdcs.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "LinkFixture.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,11 @@
 #include "LinkWindowFixture.h"
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -10,9 +13,6 @@
 #include "platform/IniFile.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/forms.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

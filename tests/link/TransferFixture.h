@@ -4,7 +4,7 @@
 
 #include "LinkFixture.h"
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 #include <QStringList>
 

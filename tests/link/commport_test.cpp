@@ -3,10 +3,11 @@
 
 #include "LinkFixture.h"
 
+#include "common/PortMap.h"
+#include "common/modSoftFace.h"
 #include "platform/CommPort.h"
 #include "platform/Waits.h"
 #include "platform/vb.h"
-#include "shell/modSoftFace.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -7,18 +7,18 @@
 #include "TransferFixture.h"
 
 #include "chdata/ChannelTable.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "link/FrmCommun.h"
 #include "link/FrmMain.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,11 +3,11 @@
 
 #include "LinkFixture.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modSoftFace.h"
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

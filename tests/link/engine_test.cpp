@@ -3,10 +3,10 @@
 
 #include "LinkFixture.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "LinkWindowFixture.h"
 
+#include "common/MemoryImages.h"
 #include "link/FrmMain.h"
 #include "link/FrmPartFill.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "platform/FlexGrid.h"
 

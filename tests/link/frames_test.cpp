@@ -1,7 +1,7 @@
 // Command tables, checksums and frame layouts, against vectors worked out by hand.
 
+#include "common/MemoryImages.h"
 #include "link/FlashScrambler.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // A HEX file into the flash image: line ends, and files that cannot be read or loaded leave the image.
 
+#include "common/MemoryImages.h"
 #include "link/HexFile.h"
-#include "link/MemoryImages.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The Intel HEX loader: what a good load stores, and that a text it refuses changes nothing.
 
+#include "common/MemoryImages.h"
 #include "factory/modFlashSoft.h"
 #include "link/HexLoader.h"
-#include "link/MemoryImages.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <gtest/gtest.h>
 

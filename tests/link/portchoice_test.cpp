@@ -1,17 +1,17 @@
 // The port probe, the automatic port choice and the link's part of the raw memory window's load, on a
 // serial control whose present ports the tests choose.
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "factory/modFlashSoft.h"
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkStart.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 #include "platform/IniFile.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 #include "support/FakeSerialPorts.h"
 #include "support/ProgramFolderFixture.h"
 

@@ -4,14 +4,14 @@
 
 #include "LinkWindowFixture.h"
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
 #include "link/FrmMain.h"
 #include "link/FrmToolCom.h"
-#include "link/MemoryImages.h"
 #include "link/RawWindowButtons.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 #include "platform/IniFile.h"
-#include "shell/mdimoduMain.h"
 
 #include <QPushButton>
 #include <QRadioButton>

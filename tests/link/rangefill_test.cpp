@@ -1,10 +1,10 @@
 // The range fill: reading the value by its base, the limits of the value and the range, the address texts
 // and what choosing a target does to the address boxes.
 
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 #include "link/RangeFill.h"
 
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <gtest/gtest.h>
 

@@ -4,19 +4,19 @@
 
 #include "LinkWindowFixture.h"
 
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
 #include "link/FrmCommun.h"
 #include "link/FrmMain.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/RawGridText.h"
 #include "link/modCommun.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
-#include "shell/mdimoduMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>

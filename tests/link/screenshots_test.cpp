@@ -4,15 +4,15 @@
 
 #include "LinkWindowFixture.h"
 
+#include "common/MemoryImages.h"
+#include "common/modSoftFace.h"
 #include "link/FrmCommun.h"
 #include "link/FrmMain.h"
 #include "link/FrmPartFill.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
 #include "link/LinkNotifier.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
-#include "shell/modSoftFace.h"
 
 #include <QApplication>
 #include <QCheckBox>

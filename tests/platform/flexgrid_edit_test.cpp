@@ -1,9 +1,9 @@
 // The grid control's editing and events: how an editor opens and commits, the drop-down lists, and the
 // mouse, key and scroll events in the order the windows' handlers rely on.
+#include "common/modShowErr.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
-#include "shell/modShowErr.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,8 @@
 #include "ShellWindowFixture.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "link/LinkHooks.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -7,9 +10,6 @@
 #include "platform/WidgetDialogs.h"
 #include "platform/forms.h"
 #include "shell/FrmSplash.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
 

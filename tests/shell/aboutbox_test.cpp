@@ -1,10 +1,10 @@
 #include "ShellWindowFixture.h"
 
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 #include <QLabel>
 #include <QPushButton>

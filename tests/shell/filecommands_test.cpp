@@ -3,12 +3,12 @@
 #include "chdata/DatFile.h"
 #include "chdata/DataAreaPayload.h"
 #include "chdata/DataTemplates.h"
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>

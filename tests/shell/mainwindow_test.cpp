@@ -1,6 +1,11 @@
 #include "ShellWindowFixture.h"
 
 #include "chdata/DataAreaPayload.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "factory/FrmAdjMode.h"
@@ -8,17 +13,12 @@
 #include "link/FrmCommun.h"
 #include "link/FrmMain.h"
 #include "link/FrmToolCom.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 #include <QAction>
 #include <QCheckBox>

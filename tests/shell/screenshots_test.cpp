@@ -3,10 +3,10 @@
 
 #include "ShellWindowFixture.h"
 
+#include "common/mdimoduMain.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
 
 #include <QApplication>
 #include <QDir>

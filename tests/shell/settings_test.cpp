@@ -1,7 +1,7 @@
+#include "common/SettingsKeys.h"
+#include "common/modMain.h"
 #include "platform/TextCodec.h"
 #include "platform/vb.h"
-#include "shell/SettingsKeys.h"
-#include "shell/modMain.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>

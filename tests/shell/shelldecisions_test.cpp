@@ -1,6 +1,10 @@
 // The shell's decisions without windows: first run and language at start-up, the lock's status texts, the
 // language switch, the exit question, help files and dialog titles.
 
+#include "common/mdimoduMain.h"
+#include "common/modMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
@@ -10,10 +14,6 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/MenuText.h"
 #include "shell/StartupSettings.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <optional>

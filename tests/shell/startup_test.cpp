@@ -3,16 +3,16 @@
 #include "chdata/BandLimits.h"
 #include "chdata/DataAreaPayload.h"
 #include "chdata/DataTemplates.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
 #include "editor/FrmChMem.h"
 #include "link/FrmMain.h"
-#include "link/MemoryImages.h"
 #include "link/modCommun.h"
 #include "platform/Desktop.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
-#include "shell/mdimoduMain.h"
-#include "shell/modShowErr.h"
-#include "shell/modSoftFace.h"
 
 #include <algorithm>
 

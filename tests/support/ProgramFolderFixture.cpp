@@ -1,9 +1,9 @@
 #include "support/ProgramFolderFixture.h"
 
+#include "common/modMain.h"
+#include "common/modShowErr.h"
 #include "platform/ProgramFolder.h"
 #include "platform/forms.h"
-#include "shell/modMain.h"
-#include "shell/modShowErr.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,9 @@
 #include "support/QtPrinters.h"
 
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
-void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << bytes.toHex(' ').toStdString(); }
+void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    *os << bytes.toHex(' ').toStdString();
+}

@@ -1,5 +1,7 @@
-// Main of the tests of windows: headless, scripted dialogs, and no modal loop left running.
+// Main of the tests of windows: the start-up hooks, headless, scripted dialogs, and no modal loop left
+// running.
 #include "platform/WidgetDialogs.h"
+#include "shell/StartupHooks.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    startup::InstallHooks();
     Dialogs::setProvider(&test::ScriptedDialogs::instance());
     Dialogs::setModalHandler([](QDialog&) {
         ADD_FAILURE() << "a modal window was shown without a handler set by the test";

@@ -1,4 +1,4 @@
-#include "link/MemoryImages.h"
+#include "common/MemoryImages.h"
 
 namespace memimg {
 

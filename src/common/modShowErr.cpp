@@ -1,4 +1,6 @@
-#include "shell/modShowErr.h"
+#include "common/modShowErr.h"
+
+#include "platform/ErrorTrap.h"
 
 Q_LOGGING_CATEGORY(lcShowErr, "kr.showerr", QtWarningMsg)
 
@@ -13,12 +15,19 @@ QStringList& recorded() {
 }
 } // namespace
 
-void ShowErr(const QString& tag) {
+void ShowErr(const QString& tag, const QString& text) {
     QStringList& tags = recorded();
     if (tags.size() >= kMaxRecorded)
         tags.removeFirst();
     tags.append(tag);
-    qCDebug(lcShowErr).noquote() << "failure in" << tag;
+    if (text.isEmpty())
+        qCDebug(lcShowErr).noquote() << "failure in" << tag;
+    else
+        qCDebug(lcShowErr).noquote() << "failure in" << tag << "-" << text;
+}
+
+void InstallReporter() {
+    platform::setFailureReporter([](const QString& tag, const QString& text) { ShowErr(tag, text); });
 }
 
 QStringList recordedTags() {

@@ -1,4 +1,4 @@
-#include "shell/modSoftFace.h"
+#include "common/modSoftFace.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "shell/modMain.h"
+#include "common/modMain.h"
 
 #include "platform/IniFile.h"
 #include "platform/vb.h"

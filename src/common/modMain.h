@@ -1,7 +1,7 @@
 #pragma once
 // The settings-file routines and the path of the settings file.
 
-#include "shell/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 
 #include <QString>
 

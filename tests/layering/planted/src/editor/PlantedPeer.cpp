@@ -1,0 +1,2 @@
+// The editor reaching sideways into the factory: the layer check must name this include.
+#include "factory/modFlashSoft.h"
