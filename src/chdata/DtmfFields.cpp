@@ -80,24 +80,36 @@ QString DelInvalidChar(const QString& text, int16_t kind) {
     return result;
 }
 
-QString DtmfFieldText(int address, int length) {
+QString DtmfFieldText(const FlashImage& image, int address, int length) {
     checkField(address, length);
     gintAsciiBuf.fill(kNoDtmfChar);
     for (int i = 0; i < length; ++i)
-        gintAsciiBuf[i] = gbytFlashDat[address + i];
+        gintAsciiBuf[i] = image[address + i];
     AsciiToTxt();
     return gstrAsciiTxt;
 }
 
-void DtmfFieldToSave(int address, int length, const QString& text) {
+QString DtmfFieldText(int address, int length) {
+    return DtmfFieldText(gbytFlashDat, address, length);
+}
+
+void DtmfFieldToSave(FlashImage& image, int address, int length, const QString& text) {
     checkField(address, length);
     TextToAscii(text);
     for (int i = 0; i < length; ++i)
-        gbytFlashDat[address + i] = static_cast<uint8_t>(gintAsciiBuf[i]);
+        image[address + i] = static_cast<uint8_t>(gintAsciiBuf[i]);
+}
+
+void DtmfFieldToSave(int address, int length, const QString& text) {
+    DtmfFieldToSave(gbytFlashDat, address, length, text);
+}
+
+QString PhoneBookCallIdText(const FlashImage& image, int n) {
+    return DtmfFieldText(image, dataarea::phoneBookNumber(n), dataarea::kDtmfLongLength);
 }
 
 QString PhoneBookCallIdText(int n) {
-    return DtmfFieldText(dataarea::phoneBookNumber(n), dataarea::kDtmfLongLength);
+    return PhoneBookCallIdText(gbytFlashDat, n);
 }
 
 } // namespace modChMem

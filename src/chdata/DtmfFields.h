@@ -3,6 +3,8 @@
 // "#" 35, space 32, 255 for an empty position. L is 16 for the auto-dial memories, the PTT IDs and the
 // phone-book numbers, 10 for the ID code and the stun code. The editor moves them through gintAsciiBuf.
 
+#include "common/MemoryImages.h"
+
 #include <QString>
 
 #include <array>
@@ -33,12 +35,15 @@ QString DelInvalidChar(const QString& text, int16_t kind);
 
 // The text the editor shows for the DTMF field of `length` bytes at `address`: gintAsciiBuf set to 255,
 // the field copied in, AsciiToTxt. A ten-byte field shows only its own ten codes.
+QString DtmfFieldText(const FlashImage& image, int address, int length);
 QString DtmfFieldText(int address, int length);
 // Stores the text into the DTMF field: TextToAscii, then the first `length` codes into the image.
+void DtmfFieldToSave(FlashImage& image, int address, int length, const QString& text);
 void DtmfFieldToSave(int address, int length, const QString& text);
 
 // What PhoneBookCallIdShow puts into cell (n, 1) of the phone-book grid: the 16 number bytes of entry n
 // (1 to 25) decoded through gintAsciiBuf and AsciiToTxt.
+QString PhoneBookCallIdText(const FlashImage& image, int n);
 QString PhoneBookCallIdText(int n);
 
 } // namespace modChMem

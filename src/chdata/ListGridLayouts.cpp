@@ -76,18 +76,22 @@ QString FmList() {
     return list;
 }
 
-QString FmChannelText(int n) {
+QString FmChannelText(const FlashImage& image, int n) {
     const int address = dataarea::fmChannel(n);
     for (int i = 0; i < 4; ++i)
-        if (gbytFlashDat[address + i] > 0x99)
+        if (image[address + i] > 0x99)
             return QStringLiteral(" ");
-    const auto frequency = modChMem::ReadBcdFre(gbytFlashDat, address);
+    const auto frequency = modChMem::ReadBcdFre(image, address);
     if (!frequency) // a nibble above 9 is no frequency either
         return QStringLiteral(" ");
     const int steps = *frequency / 10000;
     if (steps < 870 || steps > 1080)
         return QStringLiteral(" ");
     return vb::Format(steps / 10.0, QStringLiteral("00.0"));
+}
+
+QString FmChannelText(int n) {
+    return FmChannelText(gbytFlashDat, n);
 }
 
 } // namespace modRadioCh

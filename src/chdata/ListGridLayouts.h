@@ -4,6 +4,8 @@
 // one block of 20 texts per language, from index 20 × (language − 1): +0 the header format string, +1 on the
 // widths of columns 0, 1, ... in twips.
 
+#include "common/MemoryImages.h"
+
 #include <QString>
 
 #include <array>
@@ -46,6 +48,7 @@ void InitRadioStr();
 QString FmList();
 // What FM channel n (1 to 25) shows: the stored frequency in 100 kHz steps, "87.0" to "108.0", or a single
 // space for no channel, a frequency outside that range, or bytes that are not a BcdFre.
+QString FmChannelText(const FlashImage& image, int n);
 QString FmChannelText(int n);
 
 } // namespace modRadioCh

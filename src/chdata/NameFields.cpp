@@ -35,9 +35,9 @@ int firstCode(QChar c) {
     return -1;
 }
 
-void storeDigits(int address, const QString& text) {
+void storeDigits(FlashImage& image, int address, const QString& text) {
     const auto bytes = DigitTextToBytes(text);
-    std::copy(bytes.begin(), bytes.end(), gbytFlashDat.begin() + address);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + address);
 }
 
 } // namespace
@@ -93,24 +93,43 @@ void PhoneBookCharToSave(const QString& text, int16_t n) {
     });
 }
 
-QString PhoneBookNameText(int n) {
-    return NameCodesText(gbytFlashDat.data() + dataarea::phoneBookName(n), dataarea::kNameLength);
+QString PhoneBookNameText(const FlashImage& image, int n) {
+    return NameCodesText(image.data() + dataarea::phoneBookName(n), dataarea::kNameLength);
 }
 
-void PowerOnMsgToSave(const QString& lineA, const QString& lineB) {
+QString PhoneBookNameText(int n) {
+    return PhoneBookNameText(gbytFlashDat, n);
+}
+
+void PhoneBookNameToSave(FlashImage& image, int n, const QString& text) {
+    const int address = dataarea::phoneBookName(n);
+    PhoneBookCharToSave(text, dataarea::kNameLength);
+    for (int i = 0; i < dataarea::kNameLength; ++i)
+        image[address + i] = static_cast<uint8_t>(gintPhoneNameCode[i]);
+}
+
+void PowerOnMsgToSave(FlashImage& image, const QString& lineA, const QString& lineB) {
     guarded(QStringLiteral("modChMem->PowerOnMsgToSave"), [&] {
         for (int line = 0; line < 2; ++line) {
             const auto codes = NameTextToCodes(line == 0 ? lineA : lineB, dataarea::kNameLength);
-            std::copy(codes.begin(), codes.end(), gbytFlashDat.begin() + dataarea::powerOnMsgLine(line));
+            std::copy(codes.begin(), codes.end(), image.begin() + dataarea::powerOnMsgLine(line));
         }
     });
 }
 
-QString PowerOnMsgText(int line) {
-    QString text = NameCodesText(gbytFlashDat.data() + dataarea::powerOnMsgLine(line), dataarea::kNameLength);
+void PowerOnMsgToSave(const QString& lineA, const QString& lineB) {
+    PowerOnMsgToSave(gbytFlashDat, lineA, lineB);
+}
+
+QString PowerOnMsgText(const FlashImage& image, int line) {
+    QString text = NameCodesText(image.data() + dataarea::powerOnMsgLine(line), dataarea::kNameLength);
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
+}
+
+QString PowerOnMsgText(int line) {
+    return PowerOnMsgText(gbytFlashDat, line);
 }
 
 std::array<uint8_t, 7> DigitTextToBytes(const QString& text) {
@@ -125,33 +144,49 @@ std::array<uint8_t, 7> DigitTextToBytes(const QString& text) {
     return bytes;
 }
 
+void PowerOnCodeToSave(FlashImage& image, const QString& text) {
+    storeDigits(image, dataarea::kPowerOnCodeAddr, text);
+}
+
 void PowerOnCodeToSave(const QString& text) {
-    storeDigits(dataarea::kPowerOnCodeAddr, text);
+    PowerOnCodeToSave(gbytFlashDat, text);
+}
+
+void FullResetCodeToSave(FlashImage& image, const QString& text) {
+    storeDigits(image, dataarea::kFullResetCodeAddr, text);
 }
 
 void FullResetCodeToSave(const QString& text) {
-    storeDigits(dataarea::kFullResetCodeAddr, text);
+    FullResetCodeToSave(gbytFlashDat, text);
 }
 
-QString PowerOnCodeText() {
+QString PowerOnCodeText(const FlashImage& image) {
     QString text;
     for (int i = 0; i < dataarea::kDigitFieldLength; ++i) {
-        const uint8_t b = gbytFlashDat[dataarea::kPowerOnCodeAddr + i];
+        const uint8_t b = image[dataarea::kPowerOnCodeAddr + i];
         if (b <= 9)
             text += QChar(u'0' + b);
     }
     return text;
 }
 
-QString FullResetCodeText() {
+QString PowerOnCodeText() {
+    return PowerOnCodeText(gbytFlashDat);
+}
+
+QString FullResetCodeText(const FlashImage& image) {
     QString text;
     for (int i = 0; i < dataarea::kDigitFieldLength; ++i) {
-        const uint8_t b = gbytFlashDat[dataarea::kFullResetCodeAddr + i];
+        const uint8_t b = image[dataarea::kFullResetCodeAddr + i];
         if (b > 9)
             break;
         text += QChar(u'0' + b);
     }
     return text;
+}
+
+QString FullResetCodeText() {
+    return FullResetCodeText(gbytFlashDat);
 }
 
 } // namespace modChMem

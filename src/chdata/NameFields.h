@@ -4,6 +4,8 @@
 //   channel names, phone-book names and the two power-on message lines (n = 7).
 //   Digit field: 7 bytes, the digit values 0 to 9 first, then 0xFF; the power-on and full-reset passwords.
 
+#include "common/MemoryImages.h"
+
 #include <QString>
 
 #include <array>
@@ -44,23 +46,33 @@ void PhoneBookCharToSave(const QString& text, int16_t n);
 
 // What PhoneBookNameShow puts into cell (n, 2) of the phone-book grid: the name display of the 7 codes of
 // entry n (1 to 25), untrimmed.
+QString PhoneBookNameText(const FlashImage& image, int n);
 QString PhoneBookNameText(int n);
+// Stores the name cell of entry n (1 to 25): PhoneBookCharToSave of the text with 7 codes, copied to the
+// entry's name slot; the slot's eighth byte is left alone.
+void PhoneBookNameToSave(FlashImage& image, int n, const QString& text);
 
 // PowerOnMsgToSave with the texts of the two power-on message boxes: name coding of both lines into
 // 0xE6D0 and 0xE6D7. Reported as "modChMem->PowerOnMsgToSave" when it fails.
+void PowerOnMsgToSave(FlashImage& image, const QString& lineA, const QString& lineB);
 void PowerOnMsgToSave(const QString& lineA, const QString& lineB);
 // What ShowPowerOnMsg puts into a line's box (line 0 = A, 1 = B): its name display, right-trimmed.
+QString PowerOnMsgText(const FlashImage& image, int line);
 QString PowerOnMsgText(int line);
 
 // Digit coding: seven 0xFF; then, for a non-empty text, the digits among its first seven characters, in
 // order from the first byte; other characters are skipped.
 std::array<uint8_t, 7> DigitTextToBytes(const QString& text);
 // PowerOnCodeToSave and FullResetCodeToSave with the box text: digit coding into 0xE6E0 or 0xE717.
+void PowerOnCodeToSave(FlashImage& image, const QString& text);
 void PowerOnCodeToSave(const QString& text);
+void FullResetCodeToSave(FlashImage& image, const QString& text);
 void FullResetCodeToSave(const QString& text);
 // What ShowPowerOnCode shows: the digit of every byte 0 to 9, skipping the others.
+QString PowerOnCodeText(const FlashImage& image);
 QString PowerOnCodeText();
 // What ShowFullResetCode shows: the digits of the leading bytes up to the first byte above 9.
+QString FullResetCodeText(const FlashImage& image);
 QString FullResetCodeText();
 
 } // namespace modChMem

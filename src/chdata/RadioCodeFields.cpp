@@ -2,7 +2,6 @@
 
 #include "charset/modGbkHanZi.h"
 #include "chdata/DataAreaMap.h"
-#include "common/MemoryImages.h"
 
 #include <algorithm>
 
@@ -10,11 +9,15 @@ namespace modChMem {
 
 namespace {
 
-void storeCodes(int address, const std::vector<uint16_t>& codes) {
+void storeCodes(uint8_t* field, const std::vector<uint16_t>& codes) {
     for (size_t i = 0; i < codes.size(); ++i) {
-        gbytFlashDat[address + 2 * i] = static_cast<uint8_t>(codes[i] & 0xFF);
-        gbytFlashDat[address + 2 * i + 1] = static_cast<uint8_t>(codes[i] >> 8);
+        field[2 * i] = static_cast<uint8_t>(codes[i] & 0xFF);
+        field[2 * i + 1] = static_cast<uint8_t>(codes[i] >> 8);
     }
+}
+
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 } // namespace
@@ -38,23 +41,49 @@ std::vector<uint16_t> RadioCodesFromText(const QString& text, int count) {
     return codes;
 }
 
+QString EmbedMsgText(const FlashImage& image, int line) {
+    return RadioCodeText(image.data() + dataarea::messageLine(line), dataarea::kMessageLineCodes);
+}
+
 QString EmbedMsgText(int line) {
-    return RadioCodeText(gbytFlashDat.data() + dataarea::messageLine(line), dataarea::kMessageLineCodes);
+    return EmbedMsgText(gbytFlashDat, line);
+}
+
+void EmbedMsgToSave(FlashImage& image, int line, const QString& text) {
+    const int address = dataarea::messageLine(line);
+    storeCodes(image.data() + address, RadioCodesFromText(text, dataarea::kMessageLineCodes));
 }
 
 void EmbedMsgToSave(int line, const QString& text) {
-    const int address = dataarea::messageLine(line);
-    storeCodes(address, RadioCodesFromText(text, dataarea::kMessageLineCodes));
+    EmbedMsgToSave(gbytFlashDat, line, text);
+}
+
+QString RdWrCodeText(const FlashImage& image) {
+    return RadioCodeText(image.data() + dataarea::kRdWrCodeAddr, dataarea::kRdWrCodeCodes);
 }
 
 QString RdWrCodeText() {
-    return RadioCodeText(gbytFlashDat.data() + dataarea::kRdWrCodeAddr, dataarea::kRdWrCodeCodes);
+    return RdWrCodeText(gbytFlashDat);
+}
+
+void RdWrCodeToSave(FlashImage& image, const QString& text) {
+    storeCodes(image.data() + dataarea::kRdWrCodeAddr, RadioCodesFromText(text, dataarea::kRdWrCodeCodes));
+    if (isBlank(text))
+        std::fill_n(image.begin() + dataarea::kRdWrCodeAddr, dataarea::kRdWrCodeBlankSize, 0xFF);
 }
 
 void RdWrCodeToSave(const QString& text) {
-    storeCodes(dataarea::kRdWrCodeAddr, RadioCodesFromText(text, dataarea::kRdWrCodeCodes));
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); }))
-        std::fill_n(gbytFlashDat.begin() + dataarea::kRdWrCodeAddr, dataarea::kRdWrCodeBlankSize, 0xFF);
+    RdWrCodeToSave(gbytFlashDat, text);
+}
+
+QString NewRdWrCodeText(const NewRdWrCodeBuffer& buffer) {
+    return RadioCodeText(buffer.data(), dataarea::kRdWrCodeCodes);
+}
+
+void NewRdWrCodeToSave(NewRdWrCodeBuffer& buffer, const QString& text) {
+    storeCodes(buffer.data(), RadioCodesFromText(text, dataarea::kRdWrCodeCodes));
+    if (isBlank(text))
+        buffer.fill(0xFF);
 }
 
 } // namespace modChMem

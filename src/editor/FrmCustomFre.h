@@ -1,14 +1,41 @@
 #pragma once
-// Stand-in of the custom frequency dialog until its own work builds it: the main window's exit closes it by
-// name.
+// The custom frequency range dialog frmCustomFre: a lower and an upper limit in MHz. OK starts a new data
+// set without asking, then keeps the limits when they are accepted and the whole range 120 to 520 MHz when
+// not; Cancel changes nothing. The last accepted limits belong to the dialog, not to a loaded window, so the
+// next opening shows them again. Its rules are in CustomRangeRules.h.
 
 #include "platform/forms.h"
 
-#include <QWidget>
+#include <QDialog>
+#include <QString>
 
-class FrmCustomFre : public QWidget {
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FrmCustomFre : public QDialog {
+    Q_OBJECT
 public:
-    FrmCustomFre() { setObjectName(QStringLiteral("frmCustomFre")); }
+    FrmCustomFre();
+
+    void Form_Load();
+    bool Form_QueryUnload() { return false; }
+    void InitFace();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+    // The last accepted limits as typed; "120" and "520" until a range is accepted.
+    static inline QString mstrFreMin;
+    static inline QString mstrFreMax;
+
+    QFrame* fraCustomFre = nullptr;
+    QLabel* lblFreMin = nullptr;
+    QLabel* lblFreMax = nullptr;
+    QLineEdit* txtFreMin = nullptr;
+    QLineEdit* txtFreMax = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
 };
 
 inline FrmCustomFre& frmCustomFre() {

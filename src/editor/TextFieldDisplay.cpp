@@ -2,8 +2,16 @@
 
 #include "chdata/DtmfFields.h"
 #include "chdata/NameFields.h"
+#include "chdata/RadioCodeFields.h"
 #include "editor/FrmChMem.h"
+#include "editor/QuietUpdates.h"
+#include "editor/SettingsTextControls.h"
+#include "editor/TextCodeRules.h"
+#include "link/modCommun.h"
+#include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+
+#include <QLineEdit>
 
 namespace modChMem {
 
@@ -11,6 +19,11 @@ namespace {
 
 constexpr int kPhoneBookNumberCol = 1;
 constexpr int kPhoneBookNameCol = 2;
+
+void showBoxes(SettingsTextControls& c, std::initializer_list<int> boxes) {
+    for (int n : boxes)
+        c.txtPc[n]->setText(textcode::TextBoxShown(gbytFlashDat, n));
+}
 
 } // namespace
 
@@ -22,6 +35,34 @@ void PhoneBookCallIdShow(int n) {
 void PhoneBookNameShow(int n) {
     const QString text = PhoneBookNameText(n);
     frmChMem().vsfgGridPhoneBook->setTextMatrix(n, kPhoneBookNameCol, text);
+}
+
+void ShowEmbedMsg(SettingsTextControls& c) {
+    showBoxes(c, {2, 3});
+}
+
+void ShowPowerOnMsg(SettingsTextControls& c) {
+    showBoxes(c, {8, 9});
+}
+
+void ShowPowerOnCode(SettingsTextControls& c) {
+    showBoxes(c, {10});
+}
+
+void ShowFullResetCode(SettingsTextControls& c) {
+    showBoxes(c, {11});
+}
+
+// Showing a code never stores it back: stored again from its shown text, positions the display skips
+// (such as FF FF) would become spaces, and the radio would be locked with a code nobody entered.
+void ShowRdWrCode(SettingsTextControls& c) {
+    guarded(QStringLiteral("modChMem->ShowRdWrCode"),
+            [&] { setTextQuietly(c.txtRdWrCode, RdWrCodeText(gbytFlashDat)); });
+}
+
+void ShowNewRdWrCode(SettingsTextControls& c) {
+    guarded(QStringLiteral("modChMem->ShowNewRdWrCode"),
+            [&] { setTextQuietly(c.txtNewRdWrCode, NewRdWrCodeText(gbytNewRdWrCode)); });
 }
 
 } // namespace modChMem

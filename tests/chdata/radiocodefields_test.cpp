@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -86,6 +87,22 @@ TEST_F(RadioCodeFields, ReadWriteCode) {
         EXPECT_EQ(gbytFlashDat[0xE78E], 0x00);
         EXPECT_EQ(RdWrCodeText(), QString());
     }
+}
+
+TEST_F(RadioCodeFields, NewReadWriteCodeKeepsToItsBuffer) {
+    NewRdWrCodeBuffer buffer;
+    buffer.fill(0xFF);
+    NewRdWrCodeToSave(buffer, QStringLiteral("AB"));
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.end()),
+              (Bytes{0x41, 0x00, 0x42, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(NewRdWrCodeText(buffer), QStringLiteral("AB"));
+    buffer[2] = 0xFF; // a code that stands for nothing
+    buffer[3] = 0xFF;
+    EXPECT_EQ(NewRdWrCodeText(buffer), QStringLiteral("A"));
+    NewRdWrCodeToSave(buffer, QStringLiteral(" "));
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.end()), Bytes(16, 0xFF));
+    EXPECT_EQ(NewRdWrCodeText(buffer), QString());
+    EXPECT_TRUE(std::all_of(gbytFlashDat.begin(), gbytFlashDat.end(), [](uint8_t b) { return b == 0; }));
 }
 
 } // namespace

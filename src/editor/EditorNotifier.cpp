@@ -1,0 +1,6 @@
+#include "editor/EditorNotifier.h"
+
+EditorNotifier& EditorNotifier::instance() {
+    static EditorNotifier notifier;
+    return notifier;
+}
