@@ -11,12 +11,17 @@ namespace platform {
 
 namespace {
 
-// One line of the file as byte offsets into the file's bytes.
+// One line of the file as byte offsets into the file's bytes, with what it means, worked out once per parse
+// so that the many lookups of a start-up compare names only.
 struct Line {
+    enum Kind { Blank, Section, Key, Other };
     qsizetype begin = 0; // first byte of the line
     qsizetype end = 0;   // one past the last byte before the line terminator
     qsizetype next = 0;  // first byte of the following line
     QString text;        // decoded text without terminator
+    Kind kind = Blank;
+    QString name;         // a section's or a key's name, trimmed
+    qsizetype equals = 0; // a key line's '=' in text
 };
 
 struct ParsedFile {
@@ -31,6 +36,23 @@ std::optional<QByteArray> readBytes(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+void classify(Line& line) {
+    const QString t = line.text.trimmed();
+    if (t.isEmpty()) {
+        line.kind = Line::Blank;
+    } else if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        line.kind = Line::Section;
+        line.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    } else if (const qsizetype eq = line.text.indexOf(QLatin1Char('=')); eq >= 0) {
+        line.kind = Line::Key;
+        line.name = line.text.left(eq).trimmed();
+        line.equals = eq;
+    } else {
+        line.kind = Line::Other;
+    }
 }
 
 ParsedFile parse(QByteArray bytes) {
@@ -51,19 +73,11 @@ ParsedFile parse(QByteArray bytes) {
             --line.end;
         // A line that could pass for UTF-8 in a GBK file is GBK all the same.
         line.text = decodeTextAs(b.mid(line.begin, line.end - line.begin), parsed.encoding);
+        classify(line);
         parsed.lines.append(line);
         pos = line.next;
     }
     return parsed;
-}
-
-// The name of a section header line, or empty when the line is none.
-std::optional<QString> sectionName(const QString& lineText) {
-    const QString t = lineText.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -95,14 +109,13 @@ SectionHit findSection(const ParsedFile& file, const QString& section) {
     SectionHit hit;
     const auto& lines = file.lines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i].text);
-        if (!name)
+        if (lines[i].kind != Line::Section)
             continue;
         if (hit.headerIndex >= 0) { // the next header ends the section we found
             hit.endIndex = i;
             return hit;
         }
-        if (!sameName(*name, wanted))
+        if (!sameName(lines[i].name, wanted))
             continue;
         hit.headerIndex = i;
         hit.lastContentIndex = i;
@@ -116,15 +129,14 @@ SectionHit findSection(const ParsedFile& file, const QString& section) {
 void findKey(const ParsedFile& file, SectionHit& hit, const QString& key) {
     const QString wanted = key.trimmed();
     for (qsizetype i = hit.headerIndex + 1; i < hit.endIndex; ++i) {
-        const QString& text = file.lines[i].text;
-        if (!text.trimmed().isEmpty())
+        const Line& line = file.lines[i];
+        if (line.kind != Line::Blank)
             hit.lastContentIndex = i;
-        const qsizetype eq = text.indexOf(QLatin1Char('='));
-        if (eq < 0 || hit.key.lineIndex >= 0)
+        if (line.kind != Line::Key || hit.key.lineIndex >= 0)
             continue;
-        if (sameName(text.left(eq).trimmed(), wanted)) {
+        if (sameName(line.name, wanted)) {
             hit.key.lineIndex = i;
-            hit.key.value = unquote(text.mid(eq + 1));
+            hit.key.value = unquote(line.text.mid(line.equals + 1));
         }
     }
 }
