@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, with apt-get. Quiet and quick when everything is present.
-#   scripts/setup.sh         build and test packages
+#   scripts/setup.sh         build and test packages (clang and its runtime for the fuzzers among them)
 #   scripts/setup.sh --gui   also the fonts the windows need to show Chinese text
 set -euo pipefail
 
@@ -8,6 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libqt6serialport6
     libgtest-dev libgmock-dev
+    clang libclang-rt-dev
 )
 if [[ "${1:-}" == "--gui" ]]; then
     packages+=(fonts-noto-cjk fonts-dejavu-core)

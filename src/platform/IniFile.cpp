@@ -11,12 +11,17 @@ namespace platform {
 
 namespace {
 
-// One line of the file as byte offsets into the file's bytes.
+// One line of the file as byte offsets into the file's bytes, with what it means, worked out once per parse
+// so that the many lookups of a start-up compare names only.
 struct Line {
+    enum Kind { Blank, Section, Key, Other };
     qsizetype begin = 0; // first byte of the line
     qsizetype end = 0;   // one past the last byte before the line terminator
     qsizetype next = 0;  // first byte of the following line
     QString text;        // decoded text without terminator
+    Kind kind = Blank;
+    QString name;         // a section's or a key's name, trimmed
+    qsizetype equals = 0; // a key line's '=' in text
 };
 
 struct ParsedFile {
@@ -33,16 +38,31 @@ std::optional<QByteArray> readBytes(const QString& path) {
     return file.readAll();
 }
 
+void classify(Line& line) {
+    const QString t = line.text.trimmed();
+    if (t.isEmpty()) {
+        line.kind = Line::Blank;
+    } else if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        line.kind = Line::Section;
+        line.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    } else if (const qsizetype eq = line.text.indexOf(QLatin1Char('=')); eq >= 0) {
+        line.kind = Line::Key;
+        line.name = line.text.left(eq).trimmed();
+        line.equals = eq;
+    } else {
+        line.kind = Line::Other;
+    }
+}
+
 ParsedFile parse(QByteArray bytes) {
     ParsedFile parsed;
     parsed.bytes = std::move(bytes);
-    decodeText(parsed.bytes, &parsed.encoding);
+    parsed.encoding = detectEncoding(parsed.bytes);
     if (parsed.bytes.contains("\r\n"))
         parsed.newline = "\r\n";
     const QByteArray& b = parsed.bytes;
-    qsizetype pos = 0;
-    if (parsed.encoding == TextEncoding::Utf8 && b.startsWith("\xEF\xBB\xBF"))
-        pos = 3;
+    qsizetype pos = byteOrderMarkLength(b, parsed.encoding);
     while (pos < b.size()) {
         qsizetype nl = b.indexOf('\n', pos);
         Line line;
@@ -53,19 +73,11 @@ ParsedFile parse(QByteArray bytes) {
             --line.end;
         // A line that could pass for UTF-8 in a GBK file is GBK all the same.
         line.text = decodeTextAs(b.mid(line.begin, line.end - line.begin), parsed.encoding);
+        classify(line);
         parsed.lines.append(line);
         pos = line.next;
     }
     return parsed;
-}
-
-// The name of a section header line, or empty when the line is none.
-std::optional<QString> sectionName(const QString& lineText) {
-    const QString t = lineText.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -91,18 +103,19 @@ QString unquote(QString value) {
     return value;
 }
 
+// Names in the file are compared trimmed, so the names asked for are trimmed too.
 SectionHit findSection(const ParsedFile& file, const QString& section) {
+    const QString wanted = section.trimmed();
     SectionHit hit;
     const auto& lines = file.lines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i].text);
-        if (!name)
+        if (lines[i].kind != Line::Section)
             continue;
         if (hit.headerIndex >= 0) { // the next header ends the section we found
             hit.endIndex = i;
             return hit;
         }
-        if (!sameName(*name, section))
+        if (!sameName(lines[i].name, wanted))
             continue;
         hit.headerIndex = i;
         hit.lastContentIndex = i;
@@ -114,16 +127,16 @@ SectionHit findSection(const ParsedFile& file, const QString& section) {
 }
 
 void findKey(const ParsedFile& file, SectionHit& hit, const QString& key) {
+    const QString wanted = key.trimmed();
     for (qsizetype i = hit.headerIndex + 1; i < hit.endIndex; ++i) {
-        const QString& text = file.lines[i].text;
-        if (!text.trimmed().isEmpty())
+        const Line& line = file.lines[i];
+        if (line.kind != Line::Blank)
             hit.lastContentIndex = i;
-        const qsizetype eq = text.indexOf(QLatin1Char('='));
-        if (eq < 0 || hit.key.lineIndex >= 0)
+        if (line.kind != Line::Key || hit.key.lineIndex >= 0)
             continue;
-        if (sameName(text.left(eq).trimmed(), key)) {
+        if (sameName(line.name, wanted)) {
             hit.key.lineIndex = i;
-            hit.key.value = unquote(text.mid(eq + 1));
+            hit.key.value = unquote(line.text.mid(line.equals + 1));
         }
     }
 }
@@ -215,40 +228,81 @@ QString ReadProfileStringFromText(const QString& section, const QString& key, co
                        bufferSize);
 }
 
+namespace {
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// Whether the names and the value fit on the lines a write adds: a line break would start a line of its own,
+// a key with '=' or starting with '[' would read as another key or a section header, and a section name
+// with ']' would end early. Such a write would change other keys, so it is refused.
+bool writable(const QString& section, const QString& key, const QString& value) {
+    const QString k = key.trimmed();
+    return !hasLineBreak(section) && !hasLineBreak(key) && !hasLineBreak(value) &&
+           !section.contains(QLatin1Char(']')) && !k.contains(QLatin1Char('=')) &&
+           !k.startsWith(QLatin1Char('['));
+}
+
+// What follows the last line of the file so that text added after it starts a line of its own: nothing when
+// the line ends in LF, the LF that completes a CR end, otherwise the file's own line end.
+QByteArray lineEndAfter(const QByteArray& bytes, const QByteArray& newline) {
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        return {};
+    return bytes.endsWith('\r') ? QByteArray("\n") : newline;
+}
+
+QByteArray rewritten(const ParsedFile& file, const QString& section, const QString& key,
+                     const QString& value) {
+    const QByteArray& nl = file.newline;
+    const auto encode = [&](const QString& text) { return encodeText(text, file.encoding); };
+    const QString keyLine = key.trimmed() + QLatin1Char('=') + value;
+
+    const SectionHit hit = lookup(file, section, key);
+    if (hit.key.lineIndex >= 0) {
+        // Replace the value after '=' and keep the rest of the line's bytes, its key spelling among them.
+        const Line& line = file.lines[hit.key.lineIndex];
+        const qsizetype eq = file.bytes.indexOf('=', line.begin);
+        return file.bytes.left(eq + 1) + encode(value) + file.bytes.mid(line.end);
+    }
+    if (hit.headerIndex >= 0) {
+        const Line& after = file.lines[hit.lastContentIndex];
+        const QByteArray head = file.bytes.left(after.next);
+        return head + lineEndAfter(head, nl) + encode(keyLine) + nl + file.bytes.mid(after.next);
+    }
+    return file.bytes + lineEndAfter(file.bytes, nl) +
+           encode(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')) + nl + encode(keyLine) + nl;
+}
+
+// A GBK file stays GBK: when the bytes left after a write would pass for UTF-8 and mean something else read
+// so (the write took away the only bytes that were not UTF-8), the file gets GB18030's byte-order mark.
+QByteArray keptInEncoding(QByteArray out, TextEncoding encoding) {
+    if (encoding == TextEncoding::Gbk && detectEncoding(out) == TextEncoding::Utf8 &&
+        decodeTextAs(out, TextEncoding::Utf8) != decodeTextAs(out, TextEncoding::Gbk))
+        out.prepend(kGbkByteOrderMark);
+    return out;
+}
+
+} // namespace
+
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path) {
+    if (!writable(section, key, value))
+        return false;
     QByteArray bytes;
-    if (QFile::exists(path)) {
+    const bool existed = QFile::exists(path);
+    if (existed) {
         const auto existing = readBytes(path);
         if (!existing)
             return false;
         bytes = *existing;
     }
     const ParsedFile file = parse(bytes);
-    const QByteArray& nl = file.newline;
-    const auto encode = [&](const QString& text) { return encodeText(text, file.encoding); };
-
-    QByteArray out;
-    const SectionHit hit = lookup(file, section, key);
-    if (hit.key.lineIndex >= 0) {
-        // Replace the value after '=' and keep the rest of the line's bytes, its key spelling among them.
-        const Line& line = file.lines[hit.key.lineIndex];
-        const qsizetype eq = file.bytes.indexOf('=', line.begin);
-        out = file.bytes.left(eq + 1) + encode(value) + file.bytes.mid(line.end);
-    } else if (hit.headerIndex >= 0) {
-        const Line& after = file.lines[hit.lastContentIndex];
-        const bool terminated = after.next > after.end;
-        out = file.bytes.left(after.next);
-        if (!terminated)
-            out += nl;
-        out += encode(key + QLatin1Char('=') + value) + nl + file.bytes.mid(after.next);
-    } else {
-        out = file.bytes;
-        if (!out.isEmpty() && !out.endsWith('\n'))
-            out += nl;
-        out += encode(QLatin1Char('[') + section + QLatin1Char(']')) + nl;
-        out += encode(key + QLatin1Char('=') + value) + nl;
-    }
+    const QByteArray out = keptInEncoding(rewritten(file, section, key, value), file.encoding);
+    // A value that already stands in the file costs no write: the file keeps its time stamp and nothing is
+    // synced to disk.
+    if (existed && out == file.bytes)
+        return true;
 
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))

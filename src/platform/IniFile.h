@@ -3,7 +3,8 @@
 // sections and keys compared without regard to case, the first of duplicate sections or keys wins, values
 // trimmed with one pair of enclosing double quotes removed, a missing key gives the default and an empty one
 // the empty text. Every read sees the file as it is on disk; a write changes the one value in place (or adds
-// the key or the section) and keeps every other byte, and replaces the file atomically.
+// the key or the section) and keeps every other byte and the file's encoding, and replaces the file
+// atomically. A write that would change nothing leaves the file alone.
 
 #include <QString>
 
@@ -15,7 +16,9 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
                                 int bufferSize, const QString& path);
 
 // Creates the file, the section and the key as needed. False when the file could not be written
-// (missing folder, no permission); the file is then unchanged.
+// (missing folder, no permission), and for names or a value that cannot stand on one line of the file as
+// such (a line break anywhere, '=' in the key or '[' at its start, ']' in the section); the file is then
+// unchanged. Names are taken trimmed, as they are read.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);
 

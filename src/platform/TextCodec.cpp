@@ -38,27 +38,39 @@ QByteArray convert(const QByteArray& input, const char* to, const char* from) {
     return out;
 }
 
+// UTF-8 without the decoder's own dropping of a leading U+FEFF.
+QString fromUtf8KeepingMarks(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 } // namespace
 
+TextEncoding detectEncoding(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    (void)QString(utf8.decode(bytes));
+    return utf8.hasError() ? TextEncoding::Gbk : TextEncoding::Utf8;
+}
+
+qsizetype byteOrderMarkLength(const QByteArray& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8)
+        return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return bytes.startsWith(kGbkByteOrderMark) ? 4 : 0;
+}
+
 QString decodeText(const QByteArray& bytes, TextEncoding* taken) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (taken)
-            *taken = TextEncoding::Utf8;
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
+    const TextEncoding encoding = detectEncoding(bytes);
     if (taken)
-        *taken = TextEncoding::Gbk;
-    return QString::fromUtf8(convert(bytes, "UTF-8", "GB18030"));
+        *taken = encoding;
+    return decodeTextAs(bytes.mid(byteOrderMarkLength(bytes, encoding)), encoding);
 }
 
 QString decodeTextAs(const QByteArray& bytes, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(bytes);
-    return QString::fromUtf8(convert(bytes, "UTF-8", "GB18030"));
+        return fromUtf8KeepingMarks(bytes);
+    return fromUtf8KeepingMarks(convert(bytes, "UTF-8", "GB18030"));
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {

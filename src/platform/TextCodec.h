@@ -9,10 +9,17 @@ namespace platform {
 
 enum class TextEncoding { Utf8, Gbk };
 
-// Decodes the bytes of a text file; reports which encoding was taken. A UTF-8 byte-order mark is dropped.
+// The encoding a text file is read in: UTF-8 when its bytes are valid UTF-8, GBK otherwise.
+TextEncoding detectEncoding(const QByteArray& bytes);
+// Decodes the bytes of a text file; reports which encoding was taken. The file's byte-order mark is dropped.
 QString decodeText(const QByteArray& bytes, TextEncoding* taken = nullptr);
-// Decodes bytes in an encoding already known, such as one line of a file whose encoding decodeText took.
+// Decodes bytes in an encoding already known, such as one line of a file whose encoding detectEncoding
+// took. Every U+FEFF is kept: only the file's own start can hold a byte-order mark.
 QString decodeTextAs(const QByteArray& bytes, TextEncoding encoding);
+// Length of the byte-order mark at the start of a file's bytes in the given encoding, 0 when there is none.
+qsizetype byteOrderMarkLength(const QByteArray& bytes, TextEncoding encoding);
+// The byte-order mark of GB18030: marks a GBK file whose bytes would otherwise pass for UTF-8.
+inline constexpr char kGbkByteOrderMark[] = "\x84\x31\x95\x33";
 // Encodes text in the given encoding; characters GBK cannot hold come out as '?'.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 

@@ -4,6 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
+
+#include <tuple>
+#include <vector>
 
 using platform::GetPrivateProfileString;
 using platform::ReadProfileString;
@@ -11,12 +17,17 @@ using platform::WritePrivateProfileString;
 
 namespace {
 
+// UTF-8 as it stands, a leading U+FEFF included (QString::fromUtf8 would drop it).
+QString text(const char* utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8));
+}
+
 class ProfileStrings : public test::ProgramFolderTest {
 protected:
     QString ini() const { return path(QStringLiteral("t.ini")); }
     QString read(const char* section, const char* key, const char* def, int size) {
-        return ReadProfileString(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(def),
-                                 size, ini());
+        return ReadProfileString(text(section), text(key), text(def), size, ini());
     }
 };
 
@@ -187,6 +198,130 @@ TEST_F(ProfileStrings, WriteKeepsEveryOtherByte) {
                                               QString::fromUtf8(c.value), ini()))
             << c.name;
         EXPECT_EQ(readFile(QStringLiteral("t.ini")).toStdString(), std::string(c.after)) << c.name;
+    }
+}
+
+// Keys of a row that a write must leave reading as they did.
+struct KeyReading {
+    const char* section;
+    const char* key;
+    const char* value; // nullptr: missing
+};
+
+TEST_F(ProfileStrings, WriteLeavesEveryOtherKeyReadingAsBefore) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::vector<KeyReading> others;
+    } cases[] = {
+        {"a last line that ends in a bare CR", "[S]\nK=1\r", "S", "K2", "v", {{"S", "K", "1"}}},
+        {"a CR-ended last line under CRLF line ends",
+         "[S]\r\nA=0\r\nK=1\r",
+         "S",
+         "K2",
+         "v",
+         {{"S", "A", "0"}, {"S", "K", "1"}}},
+        {"a new section after a bare CR", "[S]\nK=1\r", "T", "k", "v", {{"S", "K", "1"}}},
+        // "你好" and "时" in GBK; "时" alone (CA B1) would pass for UTF-8 "ʱ".
+        {"a GBK file whose only non-UTF-8 bytes are replaced",
+         "[S]\nA=\xC4\xE3\xBA\xC3\nB=\xCA\xB1",
+         "S",
+         "A",
+         "hello",
+         {{"S", "B", "时"}}},
+        {"a U+FEFF at the start of a key",
+         "[S]\nA=1\n",
+         "S",
+         "\xEF\xBB\xBFk",
+         "v",
+         {{"S", "A", "1"}, {"S", "k", nullptr}}},
+        {"a U+FEFF at the start of a line of the file",
+         "\xEF\xBB\xBF[S]\nA=1\n\xEF\xBB\xBFk=1\n",
+         "S",
+         "k",
+         "2",
+         {{"S", "A", "1"}, {"S", "\xEF\xBB\xBFk", "1"}}},
+        {"names are taken trimmed",
+         "[Setting]\nLanguage=2\nB=x\n",
+         " Setting ",
+         " Language ",
+         "3",
+         {{"Setting", "B", "x"}}},
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("t.ini"), c.before);
+        ASSERT_TRUE(WritePrivateProfileString(text(c.section), text(c.key), text(c.value), ini())) << c.name;
+        EXPECT_EQ(read(c.section, c.key, "missing", 100).toStdString(), c.value) << c.name;
+        for (const auto& other : c.others)
+            EXPECT_EQ(read(other.section, other.key, "missing", 100).toStdString(),
+                      other.value ? other.value : "missing")
+                << c.name << ": " << other.key;
+    }
+}
+
+TEST_F(ProfileStrings, GbkFileKeepsItsEncodingWhenAWriteLeavesItLookingLikeUtf8) {
+    writeFile(QStringLiteral("t.ini"), "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xCA\xB1\r\n");
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("hello"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+              QByteArray("\x84\x31\x95\x33[S]\r\nA=hello\r\nB=\xCA\xB1\r\n"));
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("时"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+              QByteArray("\x84\x31\x95\x33[S]\r\nA=hello\r\nB=\xCA\xB1\r\nC=\xCA\xB1\r\n"));
+    EXPECT_EQ(read("S", "B", "", 100), QStringLiteral("时"));
+
+    // Plain ASCII means the same in both, so it needs no mark.
+    writeFile(QStringLiteral("t.ini"), "[S]\nA=\xC4\xE3\nB=x\n");
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("y"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), QByteArray("[S]\nA=y\nB=x\n"));
+}
+
+TEST_F(ProfileStrings, WriteOfTheValueAlreadyThereLeavesTheFileAlone) {
+    const QByteArray before("[Setting]\r\nFreBandFre0=136.00000\r\n[Soft]\r\nUpdate=0\r\n");
+    writeFile(QStringLiteral("t.ini"), before);
+    const auto identity = [this] {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(ini()).constData(), &st), 0);
+        return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    };
+    const auto was = identity();
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("setting"), QStringLiteral("FREBANDFRE0"),
+                                          QStringLiteral("136.00000"), ini()));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Soft"), QStringLiteral("Update"),
+                                          QStringLiteral("0"), ini()));
+    EXPECT_EQ(identity(), was);
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), before);
+    EXPECT_EQ(read("Setting", "FreBandFre0", "", 15), QStringLiteral("136.00000"));
+    EXPECT_EQ(read("Soft", "Update", "", 5), QStringLiteral("0"));
+
+    // A new value is written as before.
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Soft"), QStringLiteral("Update"),
+                                          QStringLiteral("1"), ini()));
+    EXPECT_NE(std::get<0>(identity()), std::get<0>(was));
+    EXPECT_EQ(read("Soft", "Update", "", 5), QStringLiteral("1"));
+    EXPECT_EQ(read("Setting", "FreBandFre0", "", 15), QStringLiteral("136.00000"));
+}
+
+TEST_F(ProfileStrings, WriteThatWouldReadAsOtherKeysIsRefused) {
+    const QByteArray before("[S]\nA=1\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"S", "B", "2\nA=3"}, {"S", "B", "2\r"},  {"S", "A=", "2"},     {"S", " [T", "2"},
+        {"S]x", "B", "2"},    {"S\nT", "B", "2"}, {"S", "B\r\nA", "2"},
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("t.ini"), before);
+        EXPECT_FALSE(WritePrivateProfileString(text(c.section), text(c.key), text(c.value), ini()))
+            << c.section << "/" << c.key << "=" << c.value;
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")), before) << c.section << "/" << c.key << "=" << c.value;
     }
 }
 
