@@ -31,6 +31,16 @@ bool dialogCancelled = false;
 // Output that makes no progress for this long means the device does not take it.
 constexpr uint32_t kOutputStallMs = 1000;
 
+// The Output call of the current group and the time its bytes take on the line at the port's settings.
+// A device that takes the bytes into a buffer of its own (a USB adapter, a pseudo-terminal) reports them
+// gone long before they are out at a low rate, and the radio cannot answer before it has them all.
+uint32_t outputAt = 0;
+uint32_t outputLineMs = 0;
+
+bool requestStillOnLine() {
+    return clock().timeGetTime() - outputAt < outputLineMs;
+}
+
 const QString kTX = QStringLiteral("TX");
 const QString kRX = QStringLiteral("RX");
 const QString kVA = QStringLiteral("VA");
@@ -120,7 +130,10 @@ void runGroup() {
         gblnComErr = true;
         return;
     }
+    outputLineMs = 0;
     if (gintTxDatCnt > 0) {
+        outputAt = clock().timeGetTime();
+        outputLineMs = platform::lineTimeMs(port.settings(), gintTxDatCnt);
         port.output(QByteArray(reinterpret_cast<const char*>(gbytTxDat.data()), gintTxDatCnt));
         if (!waitSent()) {
             gblnComErr = true;
@@ -199,10 +212,14 @@ void RxComDat(int16_t count) {
         }
         DelayNms(1);
         clock().Sleep(2);
-        ++ticks;
-        if (gLinkControls.rawStopTicked)
-            ticks = budget + 1;
-        if (ticks > budget) {
+        if (gLinkControls.rawStopTicked) {
+            gblnComErr = true;
+            return;
+        }
+        // The budget counts from the moment the request can have reached the radio.
+        if (requestStillOnLine())
+            continue;
+        if (++ticks > budget) {
             gblnComErr = true;
             return;
         }

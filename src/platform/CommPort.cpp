@@ -108,6 +108,20 @@ std::optional<LineSettings> parseLineSettings(const QString& text) {
     return line;
 }
 
+uint32_t lineTimeMs(const QString& settings, qint64 count) {
+    const auto line = parseLineSettings(settings);
+    if (!line || count <= 0)
+        return 0;
+    // In half bits, so that 1.5 stop bits stay exact.
+    const qint64 stopHalves = line->stopBits == QSerialPort::OneStop          ? 2
+                              : line->stopBits == QSerialPort::OneAndHalfStop ? 3
+                                                                              : 4;
+    const qint64 parity = line->parity == QSerialPort::NoParity ? 0 : 1;
+    const qint64 halves = 2 * (1 + static_cast<qint64>(line->dataBits) + parity) + stopHalves;
+    const qint64 perSecond = 2LL * line->baud;
+    return static_cast<uint32_t>((halves * count * 1000 + perSecond - 1) / perSecond);
+}
+
 QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices) {
     std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) {
         const bool aa = isAdapter(a.first);

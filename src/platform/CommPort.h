@@ -60,6 +60,10 @@ struct LineSettings {
 // "9600,n,8,2" style text: a positive rate, parity n/e/o/m/s, 5 to 8 data bits, 1, 1.5 or 2 stop bits.
 std::optional<LineSettings> parseLineSettings(const QString& text);
 
+// Milliseconds, rounded up, that count characters take on a line with these settings: a start bit, the
+// data bits, the parity bit if any and the stop bits each. 0 for settings text that is not one.
+uint32_t lineTimeMs(const QString& settings, qint64 count);
+
 // Serial devices of this system in port order: USB and ACM adapters first, then the rest, each group by
 // name with numbers compared as numbers (ttyS2 before ttyS10). Entries are (name, device path).
 QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices);

@@ -60,6 +60,8 @@ public:
 
     // Bytes that arrive afterMs virtual milliseconds from now.
     void deliver(const QByteArray& bytes, uint32_t afterMs = 0);
+    // Forgets the bytes still to arrive (a reply that came too late for its wait).
+    void dropLateBytes() { arrivals_.clear(); }
 
     std::function<void(const QByteArray&)> onOutput;
     QList<QByteArray> sent;

@@ -49,6 +49,22 @@ TEST(LineSettings, SettingsTextsMapToTheLine) {
         EXPECT_FALSE(parseLineSettings(bad)) << bad;
 }
 
+TEST(LineSettings, CharactersTakeTheirBitsOnTheLine) {
+    struct Case {
+        const char* settings;
+        qint64 count;
+        uint32_t ms;
+    };
+    const Case cases[] = {
+        {"9600,n,8,2", 1034, 1185},                                                   // 11 bits: a page write
+        {"9600,n,8,2", 6, 7},                                                         // rounded up
+        {"19200,n,8,1", 1, 1},      {"4800,e,8,1", 48, 110}, {"110,o,7,1.5", 2, 191}, // 10.5 bits
+        {"9600,n,8,2", 0, 0},       {"9600,x,8,2", 100, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lineTimeMs(c.settings, c.count), c.ms) << c.settings << " " << c.count;
+}
+
 TEST(SerialDevices, AdaptersComeFirstThenTheRestByName) {
     const QList<std::pair<QString, QString>> devices = {
         {"ttyS10", "/dev/ttyS10"},   {"ttyUSB1", "/dev/ttyUSB1"}, {"ttyS2", "/dev/ttyS2"},
