@@ -25,6 +25,8 @@ namespace {
 int codeCount = 0;
 bool codeTooLong = false;
 bool dialogCancelled = false;
+// Why the last OpenCom failed, taken before the port dialog's probes of the same control replace it.
+platform::PortFailure openFailure;
 
 // Text-table entries of the status line.
 
@@ -47,6 +49,11 @@ const QString kVA = QStringLiteral("VA");
 const QString kEN = QStringLiteral("EN");
 const QString kRF = QStringLiteral("RF");
 const QString kWF = QStringLiteral("WF");
+
+void showReason(const platform::PortFailure& failure) {
+    if (failure.fault != platform::PortFault::None)
+        emit notifier().comReason(platform::describePortFailure(failure));
+}
 
 const QString& token(int position) {
     return position >= 1 && position <= codeCount ? gstrComCode[position] : kEN;
@@ -287,6 +294,7 @@ bool ComProcSeq(const QString& script) {
     EndRun();
     ShowComStatus(
         gstrSoftFace[gblnComErr ? softface::kCommunicationFailed : softface::kCommunicationSuccess]);
+    ShowPortReason();
     changeControls([](LinkControls& c) { c.writeFlashEnabled = true; });
     gblnComBusy = false;
     guard.done = true;
@@ -304,8 +312,10 @@ void OpenCom() {
         gblnComOpenErr = false;
     } catch (const std::exception& e) {
         gblnComOpenErr = true;
-        dialogCancelled = !showPortDialog(QString::fromStdString(e.what()));
-        modShowErr::ShowErr(QStringLiteral("modCommun->OpenCom"));
+        openFailure = port.lastFailure();
+        const QString why = QString::fromStdString(e.what());
+        dialogCancelled = !showPortDialog(why);
+        modShowErr::ShowErr(QStringLiteral("modCommun->OpenCom"), why);
     }
 }
 
@@ -324,9 +334,16 @@ void DelayNms(int ms) {
 
 bool OpenComForRun() {
     OpenCom();
-    if (gblnComOpenErr)
+    if (gblnComOpenErr) {
         gblnComErr = true;
+        showReason(openFailure);
+    }
     return !gblnComOpenErr;
+}
+
+void ShowPortReason() {
+    if (gblnComErr)
+        showReason(comCommun().lastFailure());
 }
 
 void EndRun() {
