@@ -99,7 +99,7 @@ Figures measure(radiosim::RadioSim& sim, int baud, const std::function<bool()>& 
 }
 
 void print(const char* name, const Figures& f) {
-    std::printf("%-14s %8ld %9.2f s %9.2f s %7.2f %9.2f s (%4.1f %%) %9.2f s (%4.1f %%)  %s\n", name, f.bytes,
+    std::printf("%-22s %8ld %9.2f s %9.2f s %7.2f %9.2f s (%4.1f %%) %9.2f s (%4.1f %%)  %s\n", name, f.bytes,
                 f.wireSeconds, f.wallSeconds, f.wallSeconds / f.wireSeconds, f.threadCpuSeconds,
                 100.0 * f.threadCpuSeconds / f.wallSeconds, f.processCpuSeconds,
                 100.0 * f.processCpuSeconds / f.wallSeconds, f.ok ? "ok" : "FAILED");
@@ -146,7 +146,6 @@ int main(int argc, char** argv) {
     gintComPort = 1;
     platform::CommPort device;
     LinePort line(device, baud);
-    modCommun::setComCommun(&line);
     gintLanguage = 3;
     modSoftFace::InitSoftFace();
     memimg::setLimits();
@@ -158,31 +157,40 @@ int main(int argc, char** argv) {
     sim.writeFlash(0, radio);
     gblnChDatMode = true; // the communication window's page set: 50 to 57 and 59
 
-    std::printf("Channel transfers against the simulated radio paced at %d baud, %d bits a byte\n\n", baud,
+    std::printf("Channel transfers against the simulated radio paced at %d baud, %d bits a byte\n", baud,
                 kBitsPerByte);
-    std::printf("%-14s %8s %11s %11s %7s %22s %22s\n", "transfer", "bytes", "wire time", "wall time", "ratio",
+    std::printf(
+        "counted: the port counts its output as waiting until the line has sent it (a UART)\n"
+        "empty:   the port reports its output gone at once (a pseudo-terminal, a buffering adapter)\n\n");
+    std::printf("%-22s %8s %11s %11s %7s %22s %22s\n", "transfer", "bytes", "wire time", "wall time", "ratio",
                 "CPU, program thread", "CPU, whole process");
 
-    const Figures read = measure(sim, baud, [&] {
-        gbytFlashDat.fill(0);
-        return frmAdjModeLink::cmdRead_Click() && !gblnComErr &&
-               std::equal(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xE800,
-                          radio.begin() + 0xC800);
-    });
-    print("channel read", read);
-
-    const Figures write = measure(sim, baud, [&] {
-        for (int a = 0xC800; a < 0xF000; ++a)
-            gbytFlashDat[a] = static_cast<uint8_t>(a * 7);
-        return frmAdjModeLink::cmdWrite_Click() && !gblnComErr &&
-               sim.flash(0xC800, 0x2000) ==
-                   radiosim::Bytes(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xE800);
-    });
-    print("channel write", write);
-    if (!read.ok || !write.ok)
-        std::fprintf(stderr, "\nWhat the simulated radio saw last:\n%s", sim.describeLog().c_str());
+    bool allOk = true;
+    for (const bool counted : {true, false}) {
+        modCommun::setComCommun(counted ? static_cast<platform::SerialPortLike*>(&line) : &device);
+        const char* way = counted ? "counted" : "empty";
+        const Figures read = measure(sim, baud, [&] {
+            gbytFlashDat.fill(0);
+            const radiosim::Bytes held = sim.flash(0xC800, 0x2000);
+            return frmAdjModeLink::cmdRead_Click() && !gblnComErr &&
+                   std::equal(held.begin(), held.end(), gbytFlashDat.begin() + 0xC800);
+        });
+        print((std::string("channel read, ") + way).c_str(), read);
+        const Figures write = measure(sim, baud, [&] {
+            for (int a = 0xC800; a < 0xF000; ++a)
+                gbytFlashDat[a] = static_cast<uint8_t>(a * 7 + (counted ? 0 : 1));
+            return frmAdjModeLink::cmdWrite_Click() && !gblnComErr &&
+                   sim.flash(0xC800, 0x2000) ==
+                       radiosim::Bytes(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xE800);
+        });
+        print((std::string("channel write, ") + way).c_str(), write);
+        if (!read.ok || !write.ok) {
+            std::fprintf(stderr, "\nWhat the simulated radio saw last:\n%s", sim.describeLog().c_str());
+            allOk = false;
+        }
+    }
 
     modCommun::setComCommun(nullptr);
     sim.stop();
-    return read.ok && write.ok ? 0 : 1;
+    return allOk ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The serial ports as the settings file and the user see them: key n of section "PortMap" names the device
-// of port n, and a port that did not open is explained in the UI language. The serial control asks for both
+// of port n, and a port that failed is explained in the UI language. The serial control asks for both
 // through the hooks that Install() sets at start-up.
 
 #include "platform/CommPort.h"
@@ -17,7 +17,6 @@ void Install();
 
 } // namespace portmap
 
-// Why port n (on the device; empty when there is none) did not open, for the user, in the UI language;
-// systemText is what the serial port library said.
-QString openFailureText(int port, const QString& device, platform::OpenFailure failure,
-                        const QString& systemText = {});
+// Why the port failed, for the user, in the UI language: the port dialog shows it, and the link's windows
+// show it after a transfer's failure text.
+QString portFailureText(const platform::PortFailure& failure);

@@ -23,4 +23,14 @@ constexpr int kWriteFail = 173;           // "Write Fail"
 constexpr int kTryToRead = 174;           // "Try To Read....."
 constexpr int kTryTimes = 177;            // "Try Times"
 
+// Why a port failed, shown in the port dialog and after a transfer's failure text.
+constexpr int kPortDisconnected = 886; // "The cable or adapter was disconnected (%1). ..."; %1 the device
+constexpr int kPortMissing = 887;      // "%1 does not exist: the cable or adapter is not plugged in, ..."
+constexpr int kPortNoDevice = 888;     // "Port %1 has no serial device. ..."; %1 the port number
+constexpr int kPortNotSerial = 889;   // "%1 is not a serial device. Correct port %2 in section [PortMap] ..."
+constexpr int kPortBusy = 890;        // "%1 is in use by another program. ..."
+constexpr int kPortDeniedGroup = 891; // "No permission to use %1. Add your user to the group \"%2\" ..."
+constexpr int kPortDeniedNoGroup = 892; // "No permission to use %1, and no group can grant it. ..."
+constexpr int kPortCannotOpen = 893;    // "%1 cannot be opened: %2"; %2 what the system said
+
 } // namespace softface

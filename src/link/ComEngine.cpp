@@ -25,11 +25,23 @@ namespace {
 int codeCount = 0;
 bool codeTooLong = false;
 bool dialogCancelled = false;
+// Why the last OpenCom failed, taken before the port dialog's probes of the same control replace it.
+platform::PortFailure openFailure;
 
 // Text-table entries of the status line.
 
 // Output that makes no progress for this long means the device does not take it.
 constexpr uint32_t kOutputStallMs = 1000;
+
+// The Output call of the current group and the time its bytes take on the line at the port's settings.
+// A device that takes the bytes into a buffer of its own (a USB adapter, a pseudo-terminal) reports them
+// gone long before they are out at a low rate, and the radio cannot answer before it has them all.
+uint32_t outputAt = 0;
+uint32_t outputLineMs = 0;
+
+bool requestStillOnLine() {
+    return clock().timeGetTime() - outputAt < outputLineMs;
+}
 
 const QString kTX = QStringLiteral("TX");
 const QString kRX = QStringLiteral("RX");
@@ -37,6 +49,11 @@ const QString kVA = QStringLiteral("VA");
 const QString kEN = QStringLiteral("EN");
 const QString kRF = QStringLiteral("RF");
 const QString kWF = QStringLiteral("WF");
+
+void showReason(const platform::PortFailure& failure) {
+    if (failure.fault != platform::PortFault::None)
+        emit notifier().comReason(platform::describePortFailure(failure));
+}
 
 const QString& token(int position) {
     return position >= 1 && position <= codeCount ? gstrComCode[position] : kEN;
@@ -120,7 +137,10 @@ void runGroup() {
         gblnComErr = true;
         return;
     }
+    outputLineMs = 0;
     if (gintTxDatCnt > 0) {
+        outputAt = clock().timeGetTime();
+        outputLineMs = platform::lineTimeMs(port.settings(), gintTxDatCnt);
         port.output(QByteArray(reinterpret_cast<const char*>(gbytTxDat.data()), gintTxDatCnt));
         if (!waitSent()) {
             gblnComErr = true;
@@ -199,10 +219,14 @@ void RxComDat(int16_t count) {
         }
         DelayNms(1);
         clock().Sleep(2);
-        ++ticks;
-        if (gLinkControls.rawStopTicked)
-            ticks = budget + 1;
-        if (ticks > budget) {
+        if (gLinkControls.rawStopTicked) {
+            gblnComErr = true;
+            return;
+        }
+        // The budget counts from the moment the request can have reached the radio.
+        if (requestStillOnLine())
+            continue;
+        if (++ticks > budget) {
             gblnComErr = true;
             return;
         }
@@ -270,6 +294,7 @@ bool ComProcSeq(const QString& script) {
     EndRun();
     ShowComStatus(
         gstrSoftFace[gblnComErr ? softface::kCommunicationFailed : softface::kCommunicationSuccess]);
+    ShowPortReason();
     changeControls([](LinkControls& c) { c.writeFlashEnabled = true; });
     gblnComBusy = false;
     guard.done = true;
@@ -287,8 +312,10 @@ void OpenCom() {
         gblnComOpenErr = false;
     } catch (const std::exception& e) {
         gblnComOpenErr = true;
-        dialogCancelled = !showPortDialog(QString::fromStdString(e.what()));
-        modShowErr::ShowErr(QStringLiteral("modCommun->OpenCom"));
+        openFailure = port.lastFailure();
+        const QString why = QString::fromStdString(e.what());
+        dialogCancelled = !showPortDialog(why);
+        modShowErr::ShowErr(QStringLiteral("modCommun->OpenCom"), why);
     }
 }
 
@@ -307,9 +334,16 @@ void DelayNms(int ms) {
 
 bool OpenComForRun() {
     OpenCom();
-    if (gblnComOpenErr)
+    if (gblnComOpenErr) {
         gblnComErr = true;
+        showReason(openFailure);
+    }
     return !gblnComOpenErr;
+}
+
+void ShowPortReason() {
+    if (gblnComErr)
+        showReason(comCommun().lastFailure());
 }
 
 void EndRun() {

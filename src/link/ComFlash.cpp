@@ -152,6 +152,7 @@ bool ComWriteFlash() {
     EndRun();
     const bool failed = gblnComErr;
     ShowComStatus(gstrSoftFace[failed ? softface::kWriteFail : softface::kWriteSuccessful]);
+    ShowPortReason();
     changeControls([](LinkControls& c) {
         c.writeFlashEnabled = true;
         c.pageBoxesLocked = false;
@@ -234,6 +235,7 @@ bool ComReadFlash() {
     EndRun();
     const bool failed = gblnComErr;
     ShowComStatus(gstrSoftFace[failed ? softface::kReadFailed : softface::kReadSuccessful]);
+    ShowPortReason();
     changeControls([](LinkControls& c) { c.readFlashEnabled = true; });
     emit notifier().flashTransferEnded(false, failed);
     gblnComBusy = false;

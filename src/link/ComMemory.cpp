@@ -146,6 +146,7 @@ bool ramTransfer(const RamTransfer& t) {
     const int endText = t.read ? (failed ? softface::kReadFailed : softface::kReadSuccessful)
                                : (failed ? softface::kWriteFail : softface::kWriteSuccessful);
     ShowComStatus(gstrSoftFace[endText]);
+    ShowPortReason();
     setButton(true);
     // The internal RAM grid takes its snapshot whatever the outcome, the external one only after success.
     if (t.read && (t.grid == gridInRam || !failed))

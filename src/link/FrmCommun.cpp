@@ -95,6 +95,10 @@ FrmCommun::FrmCommun() {
     lblComStatus->setWordWrap(true);
     lblComStatus->setMinimumHeight(36);
     lblComStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblComReason = new QLabel(fraOne);
+    lblComReason->setWordWrap(true);
+    lblComReason->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    lblComReason->hide();
     imgGreen = new QLabel(fraOne);
     imgGreen->setPixmap(lampPicture());
     imgGreen->setFixedSize(18, 18);
@@ -116,6 +120,7 @@ FrmCommun::FrmCommun() {
     auto* frame = new QVBoxLayout(fraOne);
     frame->addLayout(progress);
     frame->addLayout(status);
+    frame->addWidget(lblComReason);
     frame->addLayout(boxes);
 
     cmdRead = new QPushButton(this);
@@ -138,9 +143,16 @@ FrmCommun::FrmCommun() {
     connect(&tmrLigGrint, &QTimer::timeout, this, guardedSlot([this] { tmrLigGrint_Timer(); }));
 
     auto& link = LinkNotifier::instance();
-    const auto showStatus = guardedSlot([this](const QString& text, int) { SetComStatus(text); });
+    // A reason belongs to the failure text just shown; the next status text, even the same one again,
+    // takes it away.
+    const auto showStatus = guardedSlot([this](const QString& text, int) {
+        ShowComReason({});
+        SetComStatus(text);
+    });
     connect(&link, &LinkNotifier::comStatus, this, showStatus);
     connect(&link, &LinkNotifier::communStatus, this, showStatus);
+    connect(&link, &LinkNotifier::comReason, this,
+            guardedSlot([this](const QString& reason) { ShowComReason(reason); }));
     connect(&link, &LinkNotifier::controlsChanged, this, guardedSlot([this] { ShowControls(); }));
     connect(&link, &LinkNotifier::linkHeld, this, guardedSlot([this](bool held) {
         linkHeld_ = held;
@@ -176,6 +188,7 @@ void FrmCommun::InitFace() {
                                                                    : QStringLiteral("Stop Communication"));
         lblComStatus->setStyleSheet(QStringLiteral("color: #ff0000;"));
         lblComStatus->clear();
+        ShowComReason({});
         prgCommunicate->setValue(0);
         imgGreen->hide();
     });
@@ -196,7 +209,20 @@ void FrmCommun::SetComStatus(const QString& text) {
     if (lblComStatus->text() == text)
         return;
     lblComStatus->setText(text);
+    ShowComReason({});
     lblComStatus_Change();
+}
+
+void FrmCommun::ShowComReason(const QString& reason) {
+    lblComReason->setText(reason);
+    lblComReason->setVisible(!reason.isEmpty());
+    // The window grows to show every line of the reason at its width.
+    if (isVisible() && layout()) {
+        layout()->activate();
+        const int needed = heightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
 }
 
 void FrmCommun::lblComStatus_Change() {
@@ -291,9 +317,12 @@ void FrmCommun::EndSteps(bool failed) {
     gblnCommunBusy = false;
     UpdateButtons();
     if (failed) {
-        // The failure stays in view: the window does not close, and no success text may stand there.
+        // The failure stays in view: the window does not close, and no success text may stand there. A
+        // reason the link gave (a port that did not open leaves no failure text of its own) stays with it.
+        const QString reason = lblComReason->text();
         if (isSuccessText(lblComStatus->text()))
             SetComStatus(gstrSoftFace[softface::kCommunicationFailed]);
+        ShowComReason(reason);
         prgCommunicate->setValue(std::clamp<int>(gintComPercent, 0, 100));
     } else {
         prgCommunicate->setValue(0);
@@ -326,8 +355,10 @@ void FrmCommun::reject() {
 
 void FrmCommun::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous() && !gblnCommunBusy)
+    if (!event->spontaneous() && !gblnCommunBusy) {
         lblComStatus->clear();
+        ShowComReason({});
+    }
 }
 
 void FrmCommun::closeEvent(QCloseEvent* event) {

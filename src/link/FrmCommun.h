@@ -47,12 +47,16 @@ public:
     QCheckBox* chkStopCom = nullptr;
     QProgressBar* prgCommunicate = nullptr;
     QLabel* lblComStatus = nullptr;
+    // Why the transfer could not reach the radio, under the status line while its failure text stands.
+    QLabel* lblComReason = nullptr;
     QLabel* lblComPercent = nullptr;
     QLabel* imgGreen = nullptr; // the activity lamp
     QTimer tmrLigGrint;
 
-    // Sets the status line; a new text runs lblComStatus_Change.
+    // Sets the status line; a new text runs lblComStatus_Change and takes the reason line away.
     void SetComStatus(const QString& text);
+    // The reason line; hidden while empty.
+    void ShowComReason(const QString& reason);
 
     // Escape and the close box close the window unless a transfer runs.
     void reject() override;

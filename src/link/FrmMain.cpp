@@ -77,6 +77,10 @@ FrmMain::FrmMain() {
     lblComStatus = new QLabel(this);
     lblComStatus->setStyleSheet(QStringLiteral("color: #ff0000;"));
     lblComStatus->setMinimumWidth(200);
+    lblComReason = new QLabel(this);
+    lblComReason->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    lblComReason->setWordWrap(true);
+    lblComReason->hide();
     lblFileName = new QLabel(this);
     lblFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     txtAddrNote = new QPlainTextEdit(this);
@@ -93,6 +97,7 @@ FrmMain::FrmMain() {
     auto* right = new QVBoxLayout;
     right->addWidget(sstabData, 1);
     right->addLayout(status);
+    right->addWidget(lblComReason);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
@@ -319,8 +324,12 @@ FlexGrid* FrmMain::grid(int linkGrid) const {
 
 void FrmMain::connectLink() {
     auto& link = LinkNotifier::instance();
-    connect(&link, &LinkNotifier::comStatus, this,
-            [this](const QString& text, int) { lblComStatus->setText(text); });
+    // A reason belongs to the failure text just shown; the next status text takes it away.
+    connect(&link, &LinkNotifier::comStatus, this, [this](const QString& text, int) {
+        lblComStatus->setText(text);
+        ShowComReason({});
+    });
+    connect(&link, &LinkNotifier::comReason, this, [this](const QString& reason) { ShowComReason(reason); });
     connect(&link, &LinkNotifier::settingsShown, this,
             [this](const QString& text) { lblBpsDat->setText(text); });
     connect(&link, &LinkNotifier::bpsSelected, this, [this](int index) {
@@ -487,4 +496,9 @@ void FrmMain::ShowGridRange(int linkGrid, int first, int last) {
     default:
         break;
     }
+}
+
+void FrmMain::ShowComReason(const QString& reason) {
+    lblComReason->setText(reason);
+    lblComReason->setVisible(!reason.isEmpty());
 }

@@ -49,6 +49,8 @@ public:
     void cmdWriteFlash_Click();
     // The port button's caption: "端口", a space and the port in use.
     void ShowPortCaption();
+    // The reason line under the status line; hidden while empty.
+    void ShowComReason(const QString& reason);
 
     // Handlers.
     void cmdFlashPageAll_Click();
@@ -124,6 +126,8 @@ public:
 
     QCheckBox* chkStopCom = nullptr;
     QLabel* lblComStatus = nullptr;
+    // Why the last transfer could not reach the radio, under the status line while its failure text stands.
+    QLabel* lblComReason = nullptr;
     QLabel* lblFileName = nullptr;
     QPlainTextEdit* txtAddrNote = nullptr;
 

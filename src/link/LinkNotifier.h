@@ -73,6 +73,9 @@ signals:
     void comStatus(const QString& text, int percent);
     // A text for the communication window's status line only.
     void communStatus(const QString& text, int percent);
+    // Why the run that just failed could not reach the radio: its port did not open or its device went
+    // away. Both windows show it after their status text for as long as that text stays.
+    void comReason(const QString& reason);
     // The serial control's settings text at the start of a script run (the raw window's settings label).
     void settingsShown(const QString& settings);
     // The link selected an entry of the baud list (list index, see protocol::kBpsList).

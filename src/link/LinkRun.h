@@ -56,6 +56,9 @@ bool OpenComForRun();
 // The end of every run: the stop boxes cleared and hidden, a short settling wait, the port closed.
 void EndRun();
 
+// After the failure text of a run: when the port is why it failed, says why in both windows.
+void ShowPortReason();
+
 // The text of the text table followed by the percentage and " %".
 QString PercentText(int textIndex, int percent);
 

@@ -7,7 +7,12 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcCommPort, "kr.commport", QtInfoMsg)
@@ -63,14 +68,62 @@ bool naturalLess(const QString& a, const QString& b) {
 }
 
 PortResolver installedResolver = nullptr;
-OpenFailureTexts installedTexts = nullptr;
+PortFailureTexts installedTexts = nullptr;
 
-QString describeOpenFailure(int port, const QString& device, OpenFailure failure, const QString& systemText) {
-    if (installedTexts)
-        return installedTexts(port, device, failure, systemText);
-    if (device.isEmpty())
-        return QStringLiteral("Port %1 has no serial device.").arg(port);
-    return QStringLiteral("Port %1 (%2) cannot be opened: %3").arg(port).arg(device, systemText);
+QString errnoText(int number) {
+    return QStringLiteral("errno %1 (%2)").arg(number).arg(QString::fromLocal8Bit(std::strerror(number)));
+}
+
+// What became of a device that failed under the open port, seen from its handle and its path at this
+// moment: whether the system hung it up, what a read of it gives now, and whether its path is still there.
+QString lossCause(int handle, const QString& device) {
+    QStringList seen;
+    pollfd p{handle, POLLIN, 0};
+    const int polled = handle >= 0 ? ::poll(&p, 1, 0) : -1;
+    if (polled > 0) {
+        if (p.revents & POLLHUP)
+            seen << QStringLiteral("hang-up (POLLHUP)");
+        if (p.revents & POLLERR)
+            seen << QStringLiteral("device error (POLLERR)");
+        if (p.revents & POLLNVAL)
+            seen << QStringLiteral("handle no longer valid (POLLNVAL)");
+        if (p.revents & (POLLIN | POLLHUP | POLLERR)) { // a read returns at once
+            char byte = 0;
+            errno = 0;
+            const ssize_t n = ::read(handle, &byte, 1);
+            if (n == 0)
+                seen << QStringLiteral("read gives end of file");
+            else if (n < 0)
+                seen << QStringLiteral("read fails with ") + errnoText(errno);
+        }
+    } else if (polled < 0) {
+        seen << QStringLiteral("poll fails with ") + errnoText(errno);
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        seen << QStringLiteral("%1 is gone (%2)").arg(device, errnoText(errno));
+    return seen.isEmpty() ? QStringLiteral("no hang-up or read error seen on the handle")
+                          : seen.join(QStringLiteral("; "));
+}
+
+QString faultName(PortFault fault) {
+    switch (fault) {
+    case PortFault::None:
+        return QStringLiteral("none");
+    case PortFault::NoDevice:
+        return QStringLiteral("no device");
+    case PortFault::NotSerial:
+        return QStringLiteral("not a serial device");
+    case PortFault::Busy:
+        return QStringLiteral("in use");
+    case PortFault::Permission:
+        return QStringLiteral("no permission");
+    case PortFault::Disconnected:
+        return QStringLiteral("disconnected");
+    case PortFault::Other:
+        break;
+    }
+    return QStringLiteral("other");
 }
 
 bool isAdapter(const QString& name) {
@@ -106,6 +159,20 @@ std::optional<LineSettings> parseLineSettings(const QString& text) {
     else
         return std::nullopt;
     return line;
+}
+
+uint32_t lineTimeMs(const QString& settings, qint64 count) {
+    const auto line = parseLineSettings(settings);
+    if (!line || count <= 0)
+        return 0;
+    // In half bits, so that 1.5 stop bits stay exact.
+    const qint64 stopHalves = line->stopBits == QSerialPort::OneStop          ? 2
+                              : line->stopBits == QSerialPort::OneAndHalfStop ? 3
+                                                                              : 4;
+    const qint64 parity = line->parity == QSerialPort::NoParity ? 0 : 1;
+    const qint64 halves = 2 * (1 + static_cast<qint64>(line->dataBits) + parity) + stopHalves;
+    const qint64 perSecond = 2LL * line->baud;
+    return static_cast<uint32_t>((halves * count * 1000 + perSecond - 1) / perSecond);
 }
 
 QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices) {
@@ -145,27 +212,68 @@ QString deviceForPort(int port) {
     return port <= devices.size() ? devices[port - 1] : QString();
 }
 
-OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device) {
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        return OpenFailure::NoDevice;
-    case QSerialPort::PermissionError:
-        return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0 ? OpenFailure::Busy
-                                                                                 : OpenFailure::Permission;
-    case QSerialPort::OpenError:
-        return OpenFailure::Busy;
-    default:
-        return OpenFailure::Other;
+PortFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device,
+                                int errnoAtFailure) {
+    PortFailure f;
+    f.device = device;
+    f.systemText = errnoAtFailure != 0 ? QString::fromLocal8Bit(std::strerror(errnoAtFailure)) : QString();
+    const auto fault = [&f](PortFault kind) {
+        f.fault = kind;
+        return f;
+    };
+    if (device.isEmpty())
+        return fault(PortFault::NoDevice);
+    const QByteArray path = QFile::encodeName(device);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return fault(errno == ENOENT || errno == ENOTDIR ? PortFault::NoDevice
+                     : errno == EACCES                   ? PortFault::Permission
+                                                         : PortFault::Other);
+    if (!S_ISCHR(st.st_mode))
+        return fault(PortFault::NotSerial);
+    if (error == QSerialPort::PermissionError || errnoAtFailure == EACCES || errnoAtFailure == EPERM) {
+        if (::access(path.constData(), R_OK | W_OK) == 0)
+            return fault(PortFault::Busy);
+        f.group = grantingGroup(st.st_mode, st.st_gid);
+        return fault(PortFault::Permission);
     }
+    if (error == QSerialPort::OpenError || errnoAtFailure == EBUSY)
+        return fault(PortFault::Busy);
+    if (errnoAtFailure == ENOTTY || error == QSerialPort::UnsupportedOperationError)
+        return fault(PortFault::NotSerial);
+    if (error == QSerialPort::DeviceNotFoundError || errnoAtFailure == ENXIO || errnoAtFailure == ENODEV ||
+        errnoAtFailure == EIO)
+        return fault(PortFault::Disconnected);
+    return fault(PortFault::Other);
 }
 
-void setOpenFailureTexts(OpenFailureTexts texts) {
+QString grantingGroup(unsigned mode, unsigned gid) {
+    if (gid == 0 || (mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        return {};
+    if (const group* g = ::getgrgid(static_cast<gid_t>(gid)); g && g->gr_name)
+        return QString::fromLocal8Bit(g->gr_name);
+    return QString::number(gid);
+}
+
+void setPortFailureTexts(PortFailureTexts texts) {
     installedTexts = texts;
 }
 
+QString describePortFailure(const PortFailure& f) {
+    if (installedTexts)
+        return installedTexts(f);
+    if (f.device.isEmpty())
+        return QStringLiteral("Port %1 has no serial device.").arg(f.port);
+    if (f.fault == PortFault::Other)
+        return QStringLiteral("Port %1 (%2) cannot be opened: %3").arg(f.port).arg(f.device, f.systemText);
+    return QStringLiteral("Port %1 (%2): %3").arg(f.port).arg(f.device, faultName(f.fault));
+}
+
 CommPort::CommPort() {
-    QObject::connect(&serial_, &QSerialPort::errorOccurred,
-                     [this](QSerialPort::SerialPortError e) { onError(e); });
+    QObject::connect(&serial_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
+        const int number = errno; // as the failing call left it, before anything here can change it
+        onError(e, number);
+    });
 }
 
 CommPort::~CommPort() {
@@ -212,33 +320,61 @@ void CommPort::setPortOpen(bool open) {
         serial_.close();
     const QString device = deviceForPort(port_);
     if (device.isEmpty())
-        vb::raise(errPortInvalid, describeOpenFailure(port_, device, OpenFailure::NoDevice, {}));
+        failOpen({PortFault::NoDevice, port_, {}, {}, {}}, errPortInvalid);
     serial_.setPortName(device);
     device_ = device;
+    errno = 0;
     if (!serial_.open(QIODevice::ReadWrite)) {
-        const OpenFailure failure = classifyOpenFailure(serial_.error(), device);
-        const QString text = describeOpenFailure(port_, device, failure, serial_.errorString());
-        static constexpr int numbers[] = {errPortInvalid, errPortDenied, errPortAlreadyOpen, errPortInvalid};
-        vb::raise(numbers[static_cast<int>(failure)], text);
+        const int number = errno;
+        PortFailure failure = classifyOpenFailure(serial_.error(), device, number);
+        failure.port = port_;
+        if (failure.systemText.isEmpty())
+            failure.systemText = serial_.errorString();
+        qCInfo(lcCommPort).noquote() << "port" << port_ << "on" << device
+                                     << "does not open:" << faultName(failure.fault) << "-"
+                                     << (number != 0 ? errnoText(number) : QStringLiteral("no errno"))
+                                     << "- the serial library said:" << serial_.errorString();
+        static constexpr int numbers[] = {0,
+                                          errPortInvalid,
+                                          errPortInvalid,
+                                          errPortAlreadyOpen,
+                                          errPortDenied,
+                                          errPortInvalid,
+                                          errPortInvalid};
+        failOpen(failure, numbers[static_cast<int>(failure.fault)]);
     }
     if (!apply(line_)) {
         const QString reason = serial_.errorString();
         serial_.close();
-        vb::raise(errSetCommState, QStringLiteral("The device %1 refused the settings \"%2\": %3")
-                                       .arg(device, settingsText_, reason));
+        const QString text = QStringLiteral("The device %1 refused the settings \"%2\": %3")
+                                 .arg(device, settingsText_, reason);
+        failure_ = {PortFault::Other, port_, device, {}, text};
+        vb::raise(errSetCommState, text);
     }
     serial_.clear();
     open_ = true;
+    failure_ = {};
 }
 
-void CommPort::onError(QSerialPort::SerialPortError error) {
+void CommPort::failOpen(PortFailure failure, int number) {
+    failure_ = failure;
+    vb::raise(number, describePortFailure(failure));
+}
+
+void CommPort::onError(QSerialPort::SerialPortError error, int errnoAtError) {
     // A device that goes away under an open port keeps raising read errors; close it once and let
     // portOpen() tell the link, instead of letting the errors spin.
     const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
                       error == QSerialPort::WriteError;
     if (!lost || !serial_.isOpen())
         return;
-    qCWarning(lcCommPort).noquote() << "serial device" << device_ << "lost:" << serial_.errorString();
+    // The library's own text may carry an error number left over from an earlier call (after a hang-up a
+    // read gives end of file and sets none), so the log says what the handle and the path show now.
+    qCWarning(lcCommPort).noquote() << "serial device" << device_
+                                    << "lost:" << lossCause(static_cast<int>(serial_.handle()), device_)
+                                    << "- when the library reported it," << errnoText(errnoAtError)
+                                    << "- the serial library said:" << serial_.errorString();
+    failure_ = {PortFault::Disconnected, port_, device_, {}, serial_.errorString()};
     serial_.close();
 }
 

@@ -12,6 +12,25 @@
 
 namespace platform {
 
+// Why a port did not open, or why its device went away under the open port.
+enum class PortFault {
+    None,
+    NoDevice,     // the port has no device, or its path does not exist
+    NotSerial,    // the path is there but is no serial device (a file, a directory, /dev/null)
+    Busy,         // another program holds the device
+    Permission,   // this user may not open the device
+    Disconnected, // the device went away, or no longer answers to its path
+    Other,
+};
+
+struct PortFailure {
+    PortFault fault = PortFault::None;
+    int port = 0;
+    QString device;     // the device path; empty when the port has none
+    QString group;      // Permission: the group whose members may use the device; empty when no group can
+    QString systemText; // what the system said, for Other
+};
+
 // The properties and methods of the serial control that the link uses. Reception is polled.
 class SerialPortLike {
 public:
@@ -38,6 +57,8 @@ public:
     virtual QByteArray input() = 0;
     // Sends the bytes; raises when the port is not open.
     virtual void output(const QByteArray& bytes) = 0;
+    // Why the last open failed or the device went away; PortFault::None once the port has opened again.
+    virtual PortFailure lastFailure() const { return {}; }
 };
 
 // Error numbers of the serial control's failures.
@@ -60,6 +81,10 @@ struct LineSettings {
 // "9600,n,8,2" style text: a positive rate, parity n/e/o/m/s, 5 to 8 data bits, 1, 1.5 or 2 stop bits.
 std::optional<LineSettings> parseLineSettings(const QString& text);
 
+// Milliseconds, rounded up, that count characters take on a line with these settings: a start bit, the
+// data bits, the parity bit if any and the stop bits each. 0 for settings text that is not one.
+uint32_t lineTimeMs(const QString& settings, qint64 count);
+
 // Serial devices of this system in port order: USB and ACM adapters first, then the rest, each group by
 // name with numbers compared as numbers (ttyS2 before ttyS10). Entries are (name, device path).
 QStringList orderSerialDevices(QList<std::pair<QString, QString>> devices);
@@ -74,18 +99,21 @@ void setPortResolver(PortResolver resolver);
 // empty when there is none.
 QString deviceForPort(int port);
 
-// Why a port did not open.
-enum class OpenFailure { NoDevice, Permission, Busy, Other };
-// The serial port library reports a device in use by another program as a permission error too; the
-// device's own access rights tell the two apart.
-OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device);
+// Why the device did not open, from the serial port library's error, the error number the failing call
+// left (errnoAtFailure) and what the path is. The library reports a device in use by another program as a
+// permission error too; the device's own access rights tell the two apart.
+PortFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString& device,
+                                int errnoAtFailure);
 
-// The text for the user when port n (on the device, empty when there is none) did not open; systemText is
-// what the serial port library said. Installed at start-up with the program's UI texts; until then the
-// control says it plainly in English.
-using OpenFailureTexts = QString (*)(int port, const QString& device, OpenFailure failure,
-                                     const QString& systemText);
-void setOpenFailureTexts(OpenFailureTexts texts);
+// The group whose members may read and write a device with this mode and owning group; empty when its
+// group may not, or the group is root's own, which no user should be put in to reach a serial port.
+QString grantingGroup(unsigned mode, unsigned gid);
+
+// The text for the user that says why the port failed. Installed at start-up with the program's UI texts;
+// until then the control says it plainly in English.
+using PortFailureTexts = QString (*)(const PortFailure& failure);
+void setPortFailureTexts(PortFailureTexts texts);
+QString describePortFailure(const PortFailure& failure);
 
 class CommPort final : public SerialPortLike {
 public:
@@ -107,12 +135,15 @@ public:
     QByteArray input() override;
     void output(const QByteArray& bytes) override;
 
+    PortFailure lastFailure() const override { return failure_; }
+
     // The device the port was last opened on (for the port dialog and messages).
     QString device() const { return device_; }
 
 private:
     bool apply(const LineSettings& line);
-    void onError(QSerialPort::SerialPortError error);
+    void onError(QSerialPort::SerialPortError error, int errnoAtError);
+    [[noreturn]] void failOpen(PortFailure failure, int number);
 
     QSerialPort serial_;
     int port_ = 1;
@@ -120,6 +151,7 @@ private:
     LineSettings line_;
     QString device_;
     bool open_ = false; // opened by the program and not closed by it since
+    PortFailure failure_;
 };
 
 } // namespace platform

@@ -48,6 +48,7 @@ void FakePort::setPortOpen(bool open) {
         vb::raise(platform::errPortInvalid, openError);
     open_ = true;
     lost = false;
+    failure = {};
     ++opens;
 }
 
@@ -111,6 +112,8 @@ void LinkTest::SetUp() {
                      [this](const QString& text, int) { shown.statuses.append(text); });
     QObject::connect(&n, &LinkNotifier::communStatus, receiver_.get(),
                      [this](const QString& text, int) { shown.communStatuses.append(text); });
+    QObject::connect(&n, &LinkNotifier::comReason, receiver_.get(),
+                     [this](const QString& text) { shown.reasons.append(text); });
     QObject::connect(&n, &LinkNotifier::settingsShown, receiver_.get(),
                      [this](const QString& text) { shown.settings.append(text); });
     QObject::connect(&n, &LinkNotifier::bpsSelected, receiver_.get(),
@@ -176,6 +179,37 @@ void EventClock::DelayNms(int ms) {
 
 QByteArray bytesOf(const char* hex) {
     return QByteArray::fromHex(hex);
+}
+
+namespace {
+
+struct Captured {
+    QByteArray category;
+    QStringList messages;
+    QtMessageHandler previous = nullptr;
+};
+Captured captured;
+
+void collect(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (context.category && captured.category == context.category)
+        captured.messages.append(text);
+}
+
+} // namespace
+
+LogCapture::LogCapture(const char* category) {
+    captured.category = category;
+    captured.messages.clear();
+    captured.previous = qInstallMessageHandler(&collect);
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(captured.previous);
+    captured = {};
+}
+
+QStringList LogCapture::messages() const {
+    return captured.messages;
 }
 
 } // namespace test

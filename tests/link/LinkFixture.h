@@ -57,15 +57,19 @@ public:
     void clearOutBuffer() override {}
     QByteArray input() override;
     void output(const QByteArray& bytes) override;
+    platform::PortFailure lastFailure() const override { return failure; }
 
     // Bytes that arrive afterMs virtual milliseconds from now.
     void deliver(const QByteArray& bytes, uint32_t afterMs = 0);
+    // Forgets the bytes still to arrive (a reply that came too late for its wait).
+    void dropLateBytes() { arrivals_.clear(); }
 
     std::function<void(const QByteArray&)> onOutput;
     QList<QByteArray> sent;
     int opens = 0;
     int closes = 0;
-    QString openError; // non-empty: opening fails with this text
+    QString openError;             // non-empty: opening fails with this text
+    platform::PortFailure failure; // what lastFailure() says; cleared when the port opens
     bool stuckOutput = false;
     bool lost = false;       // the device went away
     bool shortInput = false; // input() hands out one byte less than counted
@@ -88,6 +92,7 @@ struct LinkShown {
     QStringList settings;       // settings label
     QList<int> bpsSelections;
     QStringList portDialogReasons;
+    QStringList reasons; // after a failure text, why the port failed
 };
 
 class LinkTest : public ProgramFolderTest {
@@ -133,5 +138,15 @@ public:
 };
 
 QByteArray bytesOf(const char* hex);
+
+// Collects the messages of one logging category while it lives (one at a time).
+class LogCapture {
+public:
+    explicit LogCapture(const char* category);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    QStringList messages() const;
+};
 
 } // namespace test

@@ -3,15 +3,16 @@
 
 #include "LinkFixture.h"
 
-#include "common/PortMap.h"
-#include "common/modSoftFace.h"
 #include "platform/CommPort.h"
 #include "platform/Waits.h"
 #include "platform/vb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cerrno>
+#include <grp.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,22 @@ TEST(LineSettings, SettingsTextsMapToTheLine) {
         EXPECT_FALSE(parseLineSettings(bad)) << bad;
 }
 
+TEST(LineSettings, CharactersTakeTheirBitsOnTheLine) {
+    struct Case {
+        const char* settings;
+        qint64 count;
+        uint32_t ms;
+    };
+    const Case cases[] = {
+        {"9600,n,8,2", 1034, 1185},                                                   // 11 bits: a page write
+        {"9600,n,8,2", 6, 7},                                                         // rounded up
+        {"19200,n,8,1", 1, 1},      {"4800,e,8,1", 48, 110}, {"110,o,7,1.5", 2, 191}, // 10.5 bits
+        {"9600,n,8,2", 0, 0},       {"9600,x,8,2", 100, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lineTimeMs(c.settings, c.count), c.ms) << c.settings << " " << c.count;
+}
+
 TEST(SerialDevices, AdaptersComeFirstThenTheRestByName) {
     const QList<std::pair<QString, QString>> devices = {
         {"ttyS10", "/dev/ttyS10"},   {"ttyUSB1", "/dev/ttyUSB1"}, {"ttyS2", "/dev/ttyS2"},
@@ -60,34 +77,57 @@ TEST(SerialDevices, AdaptersComeFirstThenTheRestByName) {
 
 class PortMessages : public test::ProgramFolderTest {};
 
-TEST_F(PortMessages, APortWithoutPermissionSaysWhatToDo) {
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::DeviceNotFoundError, "/dev/ttyUSB0"), OpenFailure::NoDevice);
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::OpenError, "/dev/ttyUSB0"), OpenFailure::Busy);
-    // A device we may read and write that still refuses is in use; one we may not is a permission matter.
-    writeFile("device", "");
-    EXPECT_EQ(classifyOpenFailure(QSerialPort::PermissionError, path("device")), OpenFailure::Busy);
-    QFile::setPermissions(path("device"), QFile::ReadOwner);
-    if (::geteuid() != 0) { // root may write anything
-        EXPECT_EQ(classifyOpenFailure(QSerialPort::PermissionError, path("device")), OpenFailure::Permission);
+TEST_F(PortMessages, OpenFailuresAreToldApartByWhatThePathIs) {
+    writeFile("notes.txt", "");
+    ASSERT_TRUE(QDir().mkpath(path("folder")));
+    struct Case {
+        const char* name;
+        QSerialPort::SerialPortError error; // as the serial port library reports it
+        QString device;
+        int number; // the error number the failing call left
+        PortFault fault;
+    };
+    const Case cases[] = {
+        {"no device for the port", QSerialPort::DeviceNotFoundError, {}, 0, PortFault::NoDevice},
+        {"a missing path", QSerialPort::DeviceNotFoundError, path("missing"), ENOENT, PortFault::NoDevice},
+        {"under a file", QSerialPort::UnknownError, path("notes.txt") + "/tty", ENOTDIR, PortFault::NoDevice},
+        {"a regular file", QSerialPort::UnsupportedOperationError, path("notes.txt"), ENOTTY,
+         PortFault::NotSerial},
+        {"a directory", QSerialPort::UnknownError, path("folder"), EISDIR, PortFault::NotSerial},
+        {"a device that is no terminal", QSerialPort::UnsupportedOperationError, "/dev/null", ENOTTY,
+         PortFault::NotSerial},
+        // The library's lock file held by another program, or the device opened exclusively by one; we may
+        // read and write the device itself, so it is not a matter of permission.
+        {"locked by another program", QSerialPort::PermissionError, "/dev/null", EEXIST, PortFault::Busy},
+        {"held exclusively", QSerialPort::PermissionError, "/dev/null", EBUSY, PortFault::Busy},
+        {"a device that no longer answers", QSerialPort::ResourceError, "/dev/null", EIO,
+         PortFault::Disconnected},
+        {"anything else", QSerialPort::UnknownError, "/dev/null", EINVAL, PortFault::Other},
+    };
+    for (const Case& c : cases) {
+        const PortFailure f = classifyOpenFailure(c.error, c.device, c.number);
+        EXPECT_EQ(f.fault, c.fault) << c.name;
+        EXPECT_EQ(f.device, c.device) << c.name;
     }
-    for (int language : {1, 2, 3}) {
-        SCOPED_TRACE(language);
-        gintLanguage = static_cast<int16_t>(language);
-        const QString denied = openFailureText(2, "/dev/ttyUSB0", OpenFailure::Permission);
-        EXPECT_TRUE(denied.contains("2") && denied.contains("/dev/ttyUSB0")) << denied.toStdString();
-        EXPECT_TRUE(denied.contains("\"dialout\"")) << denied.toStdString();
-        EXPECT_TRUE(denied.contains("usermod -aG dialout")) << denied.toStdString();
-        EXPECT_TRUE(openFailureText(4, {}, OpenFailure::NoDevice).contains("[PortMap]"));
-        EXPECT_TRUE(openFailureText(4, "/dev/ttyUSB3", OpenFailure::NoDevice).contains("/dev/ttyUSB3"));
-    }
-    gintLanguage = 3;
-    EXPECT_EQ(
-        openFailureText(2, "/dev/ttyUSB0", OpenFailure::Permission),
-        "Port 2 (/dev/ttyUSB0) cannot be opened: permission denied. Your user account may not use serial "
-        "devices; add it to the \"dialout\" group (sudo usermod -aG dialout $USER), then log out and log "
-        "in again.");
-    EXPECT_EQ(openFailureText(1, "/dev/ttyS0", OpenFailure::Busy),
-              "Port 1 (/dev/ttyS0) is in use by another program.");
+}
+
+TEST(PortPermissions, OnlyAGroupThatMayReadAndWriteTheDeviceCanGrantIt) {
+    const group* known = ::getgrnam("dialout");
+    ASSERT_NE(known, nullptr);
+    const unsigned gid = known->gr_gid;
+    struct Case {
+        unsigned mode;
+        unsigned gid;
+        QString group;
+    };
+    const Case cases[] = {
+        {0020660, gid, "dialout"}, {0020666, gid, "dialout"}, {0020640, gid, ""}, {0020620, gid, ""},
+        {0020600, gid, ""},        {0020660, 0, ""}, // root's own group: nobody should join it for a port
+        {0020660, 48879, "48879"},                   // a group without a name
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grantingGroup(c.mode, c.gid), c.group)
+            << std::oct << c.mode << std::dec << " gid " << c.gid;
 }
 
 TEST_F(PortMessages, PortMapNamesTheDeviceOfAPort) {
@@ -159,16 +199,27 @@ TEST_F(RealPort, OpensAndClosesAgainAndAgain) {
 }
 
 TEST_F(RealPort, APortWithoutADeviceDoesNotOpenAndSaysWhy) {
-    writeFile("torvash.def", "[PortMap]\r\n4=/dev/kr-no-such-device\r\n");
+    writeFile("torvash.def", QStringLiteral("[PortMap]\r\n4=/dev/kr-no-such-device\r\n%1=%2\r\n")
+                                 .arg(kSimPort)
+                                 .arg(QString::fromStdString(sim.path()))
+                                 .toUtf8());
     serial.setCommPort(4);
     try {
         serial.setPortOpen(true);
         FAIL() << "opened a missing device";
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), errPortInvalid);
-        EXPECT_NE(QString::fromStdString(e.what()).indexOf("/dev/kr-no-such-device"), -1) << e.what();
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  "/dev/kr-no-such-device does not exist: the cable or adapter is not plugged in, or "
+                  "[PortMap] in torvash.def names the wrong device.");
     }
     EXPECT_FALSE(serial.portOpen());
+    EXPECT_EQ(serial.lastFailure().fault, PortFault::NoDevice);
+    EXPECT_EQ(serial.lastFailure().port, 4);
+    // Once a port opens, no failure is left standing.
+    serial.setCommPort(kSimPort);
+    serial.setPortOpen(true);
+    EXPECT_EQ(serial.lastFailure().fault, PortFault::None);
 }
 
 TEST_F(RealPort, APortInUseByAnotherProgramSaysSo) {
@@ -182,18 +233,26 @@ TEST_F(RealPort, APortInUseByAnotherProgramSaysSo) {
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), errPortAlreadyOpen);
         EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("Port 3 (%1) is in use by another program.")
+                  QStringLiteral("%1 is in use by another program. Close that program and retry.")
                       .arg(QString::fromStdString(sim.path())));
     }
+    EXPECT_EQ(serial.lastFailure().fault, PortFault::Busy);
     other.setPortOpen(false);
 }
 
-TEST_F(RealPort, ADeviceThatGoesAwayClosesThePort) {
+TEST_F(RealPort, ADeviceThatGoesAwayClosesThePortAndTheLogSaysHow) {
     sim.addFault({radiosim::FaultKind::Disconnect, radiosim::Hello});
     serial.setCommPort(kSimPort);
     serial.setPortOpen(true);
+    const test::LogCapture log("kr.commport");
     serial.output(kHello);
     ASSERT_TRUE(until([&] { return !serial.portOpen(); }));
+    EXPECT_EQ(serial.lastFailure().fault, PortFault::Disconnected);
+    EXPECT_EQ(serial.lastFailure().device, QString::fromStdString(sim.path()));
+    // The system hung the terminal up; a read of it gives end of file and sets no error number.
+    ASSERT_EQ(log.messages().size(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.messages()[0].contains("hang-up (POLLHUP)")) << log.messages()[0].toStdString();
+    EXPECT_TRUE(log.messages()[0].contains("read gives end of file")) << log.messages()[0].toStdString();
     EXPECT_EQ(serial.inBufferCount(), 0);
     serial.output(kHello); // swallowed, as by a pulled cable
     EXPECT_EQ(serial.outBufferCount(), 0);

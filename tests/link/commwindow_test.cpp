@@ -3,6 +3,7 @@
 // to the image, the stop box ends a read of a silent radio at once, and a failure stays in view.
 
 #include "ChannelImageFixture.h"
+#include "LinkFixture.h"
 #include "LinkWindowFixture.h"
 #include "TransferFixture.h"
 
@@ -19,10 +20,14 @@
 #include "link/modCommun.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
+#include "platform/WidgetDialogs.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +152,71 @@ TEST_F(CommWindow, TheStopBoxEndsAReadOfASilentRadioAtOnceAndAFailureStaysInView
     c().close();
     c().show();
     EXPECT_EQ(c().lblComStatus->text(), QString());
+}
+
+TEST_F(CommWindow, ARadioPulledOffInTheMiddleOfAReadIsSaidToBeDisconnectedInBothWindows) {
+    fillDistinct();
+    const FlashImage before = gbytFlashDat;
+    const test::LogCapture log("kr.commport");
+    // The cable comes out while the pages come in.
+    std::thread pull([this] {
+        sim.waitFor([this] { return sim.received(radiosim::ReadDataPage) >= 2; }, std::chrono::seconds(30));
+        sim.stop();
+    });
+    QElapsedTimer took;
+    took.start();
+    c().cmdRead->click();
+    pull.join();
+    EXPECT_LT(took.elapsed(), 15000);
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_TRUE(gbytFlashDat == before);
+    const QString reason =
+        QStringLiteral("The cable or adapter was disconnected (%1). Plug it in again and retry.")
+            .arg(QString::fromStdString(sim.path()));
+    for (QLabel* status : {c().lblComStatus, frmMain().lblComStatus})
+        EXPECT_EQ(status->text(), QStringLiteral("Read Failed"));
+    for (QLabel* line : {c().lblComReason, frmMain().lblComReason}) {
+        EXPECT_EQ(line->text(), reason);
+        EXPECT_TRUE(line->isVisibleTo(line->window()));
+    }
+    // The debug log names the hang-up, not the stale error number the serial library reports with it.
+    ASSERT_FALSE(log.messages().isEmpty());
+    EXPECT_TRUE(log.messages()[0].contains(QStringLiteral("hang-up (POLLHUP)")))
+        << log.messages()[0].toStdString();
+
+    // The reason lasts as long as its failure text: the raw window's next status text, and the
+    // communication window shown again for the next try, take it away.
+    modCommun::ShowComStatus(QStringLiteral("Try To Read....."));
+    EXPECT_FALSE(frmMain().lblComReason->isVisibleTo(&frmMain()));
+    EXPECT_EQ(c().lblComReason->text(), QString());
+    c().close();
+    c().show();
+    EXPECT_FALSE(c().lblComReason->isVisibleTo(&c()));
+}
+
+TEST_F(CommWindow, APortPathThatIsNoSerialDeviceIsNamedUnderTheFailureText) {
+    writeFile(QStringLiteral("radio.txt"), "");
+    ASSERT_TRUE(platform::WritePrivateProfileString(QStringLiteral("PortMap"), QString::number(kSimPort),
+                                                    path(QStringLiteral("radio.txt")),
+                                                    path(QStringLiteral("torvash.def"))));
+    int dialogs = 0;
+    Dialogs::setModalHandler([&](QDialog&) {
+        ++dialogs;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    c().cmdRead->click();
+    Dialogs::setModalHandler([](QDialog&) { return 0; });
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_EQ(sim.received(radiosim::AnyCommand), 0);
+    const QString reason =
+        QStringLiteral("%1 is not a serial device. Correct port %2 in section [PortMap] of "
+                       "torvash.def (for example %2=/dev/ttyUSB0).")
+            .arg(path(QStringLiteral("radio.txt")))
+            .arg(kSimPort);
+    EXPECT_EQ(c().lblComStatus->text(), QStringLiteral("Communication failed"));
+    EXPECT_EQ(c().lblComReason->text(), reason);
+    EXPECT_EQ(frmMain().lblComReason->text(), reason);
 }
 
 TEST_F(CommWindow, ARefusedRadioIsAFailureNeverASuccess) {

@@ -95,6 +95,57 @@ TEST_F(Engine, BytesThatArriveGiveTicksBackButShortenTheBudget) {
     EXPECT_EQ(ticksSince(start), 101u);
 }
 
+TEST_F(Engine, TheBudgetCountsFromWhenTheRequestCanHaveLeftTheLine) {
+    // The fake port, like a pseudo-terminal or a buffering adapter, reports its output gone at once; a page
+    // write (1034 bytes) still needs its time on the line before the radio can answer.
+    const QString pageWrite = "TX" + QStringLiteral("00").repeated(1034) + "RX02EN";
+    struct Case {
+        const char* settings;
+        uint32_t lineMs; // 1034 characters at those settings
+    };
+    const Case cases[] = {
+        {"9600,n,8,2", 1185}, // 11 bits a character
+        {"4800,e,8,1", 2370}, // 11 bits
+        {"19200,n,8,1", 539}, // 10 bits
+    };
+    const uint32_t budgetMs = 250 * FakeClock::kTickMs;
+    for (const Case& c : cases) {
+        for (const auto& [afterMs, ok] :
+             {std::pair{c.lineMs + budgetMs - 5, true}, {c.lineMs + budgetMs + 5, false}}) {
+            SCOPED_TRACE(testing::Message() << c.settings << ", reply after " << afterMs << " ms");
+            port->setSettings(c.settings);
+            port->onOutput = [this, after = afterMs](const QByteArray&) {
+                port->deliver(bytesOf("02"), after);
+            };
+            run(pageWrite);
+            EXPECT_EQ(gblnComErr, !ok);
+            port->dropLateBytes();
+        }
+    }
+    // A reply there before the line time is up is taken at the first look; a stop request or a lost device
+    // ends the wait during the line time as at any other time.
+    port->setSettings("9600,n,8,2");
+    answerWith({{bytesOf("02"), 0}});
+    uint32_t start = clock->now;
+    run(pageWrite);
+    EXPECT_FALSE(gblnComErr);
+    EXPECT_EQ(clock->now, start);
+
+    port->onOutput = nullptr;
+    start = clock->now;
+    clock->at(start + 300, [] { gblnStopCom = true; });
+    run(pageWrite);
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_LT(clock->now - start, 310u);
+    gblnStopCom = false;
+
+    start = clock->now;
+    clock->at(start + 300, [this] { port->lost = true; });
+    run(pageWrite);
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_LT(clock->now - start, 310u);
+}
+
 TEST_F(Engine, ALongerReplySucceedsAndTheNextGroupStartsClean) {
     port->onOutput = [this](const QByteArray& out) {
         if (out == bytesOf("01"))

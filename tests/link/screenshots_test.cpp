@@ -79,6 +79,26 @@ TEST_F(Screenshots, DISABLED_LinkWindows) {
         modCommun::ShowComStatus(gstrSoftFace[126] + QStringLiteral("62 %"));
         save(c, QStringLiteral("commun-%1").arg(language));
     }
+
+    // A failure with its reason, in each language.
+    for (int language : {1, 2, 3}) {
+        gintLanguage = static_cast<int16_t>(language);
+        modSoftFace::InitSoftFace();
+        unload<FrmCommun>();
+        test::flushUnloadedWindows();
+        FrmCommun& c = frmCommun();
+        c.cmdWrite->hide();
+        c.show();
+        modCommun::ShowComStatus(gstrSoftFace[166]);
+        emit modCommun::notifier().comReason(platform::describePortFailure(
+            {platform::PortFault::Permission, 1, "/dev/ttyUSB0", "dialout", {}}));
+        save(c, QStringLiteral("commun-reason-%1").arg(language));
+        if (language == 3) {
+            emit modCommun::notifier().comReason(platform::describePortFailure(
+                {platform::PortFault::NotSerial, 3, "/home/user/radio.txt", {}, {}}));
+            save(w, QStringLiteral("raw-reason"));
+        }
+    }
 }
 
 } // namespace

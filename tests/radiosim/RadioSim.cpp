@@ -35,6 +35,17 @@ constexpr uint8_t kMemInRam = 0x37;
 constexpr uint8_t kMemExtRam = 0x85;
 
 constexpr auto kStaleFrame = std::chrono::milliseconds(500);
+
+// The terminal's output rate in baud; 0 for a rate outside the table.
+int terminalBaud(const termios& t) {
+    static const std::pair<speed_t, int> speeds[] = {
+        {B110, 110},   {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},    {B4800, 4800},
+        {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    for (const auto& [code, baud] : speeds)
+        if (::cfgetospeed(&t) == code)
+            return baud;
+    return 0;
+}
 constexpr auto kQuiet = std::chrono::milliseconds(30);
 
 // The acknowledgement of a command: 0x5A, then the five later header bytes with their nibbles exchanged.
@@ -222,6 +233,7 @@ void RadioSim::serve() {
         pollfd p{fd, POLLIN, 0};
         ::poll(&p, 1, timeoutMs); // a closed terminal (fd -1) just waits
         std::lock_guard lock(mutex_);
+        followTerminal(); // what arrived came at the settings of this moment
         if (p.revents & POLLIN)
             readInput();
         takeArrivals();
@@ -235,10 +247,24 @@ void RadioSim::serve() {
 }
 
 Clock::duration RadioSim::byteTime() const {
-    if (baud_ <= 0)
+    if (lineBaud_ <= 0)
         return Clock::duration::zero();
     return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::nanoseconds(1'000'000'000LL * bitsPerByte_ / baud_));
+        std::chrono::nanoseconds(1'000'000'000LL * lineBits_ / lineBaud_));
+}
+
+void RadioSim::followTerminal() {
+    if (baud_ != kTerminalRate)
+        return;
+    termios t{};
+    if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0)
+        return;
+    lineBaud_ = terminalBaud(t);
+    const int data = (t.c_cflag & CSIZE) == CS8   ? 8
+                     : (t.c_cflag & CSIZE) == CS7 ? 7
+                     : (t.c_cflag & CSIZE) == CS6 ? 6
+                                                  : 5;
+    lineBits_ = 1 + data + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
 }
 
 void RadioSim::readInput() {
@@ -251,7 +277,7 @@ void RadioSim::readInput() {
         for (ssize_t i = 0; i < n; ++i) {
             // Paced, each byte comes over the line after the one before it.
             Clock::time_point at = now;
-            if (baud_ > 0) {
+            if (lineBaud_ > 0) {
                 at = std::max(now, rxLineFree_) + byteTime();
                 rxLineFree_ = at;
             }
@@ -646,12 +672,12 @@ void RadioSim::flushReplies() {
     while (!replies_.empty() && replies_.front().due <= now) {
         PendingReply& r = replies_.front();
         if (!r.started) {
-            r.start = baud_ > 0 ? std::max(r.due, txLineFree_) : now;
+            r.start = lineBaud_ > 0 ? std::max(r.due, txLineFree_) : now;
             r.started = true;
         }
         // Paced, only the bytes whose time on the line has passed.
         size_t due = r.bytes.size();
-        if (baud_ > 0 && now < r.start + byteTime() * static_cast<long>(r.bytes.size()))
+        if (lineBaud_ > 0 && now < r.start + byteTime() * static_cast<long>(r.bytes.size()))
             due = static_cast<size_t>((now - r.start) / byteTime());
         if (due > r.sent) {
             const ssize_t n = ::write(master_, r.bytes.data() + r.sent, due - r.sent);
@@ -662,7 +688,7 @@ void RadioSim::flushReplies() {
         }
         if (r.sent < r.bytes.size())
             return;
-        if (baud_ > 0)
+        if (lineBaud_ > 0)
             txLineFree_ = r.start + byteTime() * static_cast<long>(r.bytes.size());
         replies_.erase(replies_.begin());
     }
@@ -696,13 +722,8 @@ std::string RadioSim::lineSettings() const {
     termios t{};
     if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0)
         return "?";
-    static const std::pair<speed_t, int> speeds[] = {
-        {B110, 110},   {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},    {B4800, 4800},
-        {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
-    std::string rate = "custom";
-    for (const auto& [code, baud] : speeds)
-        if (::cfgetospeed(&t) == code)
-            rate = std::to_string(baud);
+    const int baud = terminalBaud(t);
+    const std::string rate = baud > 0 ? std::to_string(baud) : "custom";
     const int bits = (t.c_cflag & CSIZE) == CS8   ? 8
                      : (t.c_cflag & CSIZE) == CS7 ? 7
                      : (t.c_cflag & CSIZE) == CS6 ? 6
@@ -767,6 +788,9 @@ void RadioSim::setLinePacing(int baud, int bitsPerByte) {
     std::lock_guard lock(mutex_);
     baud_ = baud;
     bitsPerByte_ = bitsPerByte;
+    lineBaud_ = baud > 0 ? baud : 0;
+    lineBits_ = bitsPerByte;
+    followTerminal();
 }
 
 std::vector<int> RadioSim::pagesWritten() const {

@@ -110,7 +110,10 @@ public:
 
     // Paces the bytes of both directions as a serial line would: each byte takes bitsPerByte / baud seconds
     // (9600 baud 8N2: 11 bits, about 1.15 ms). A frame is taken when its last byte has come over the line,
-    // and a reply goes out byte by byte. 0 baud: no pacing (the default; tests run without).
+    // and a reply goes out byte by byte. 0 baud: no pacing (the default; tests run without). kTerminalRate:
+    // at the rate and character size the program sets on the terminal, followed as it changes them, so the
+    // terminal behaves as a line at the program's own settings whose device reports every byte sent at once.
+    static constexpr int kTerminalRate = -1;
     void setLinePacing(int baud, int bitsPerByte = 11);
 
     // The pages of the flash written since the last wake in write mode, in the order they came.
@@ -197,8 +200,12 @@ private:
     bool programWritten_ = false; // pages 7 to 49 written since the last wake in write mode, not finished yet
     int replyPage_ = -1;          // page of the frame being answered, for page faults
 
-    int baud_ = 0;
+    void followTerminal();
+
+    int baud_ = 0; // as set by setLinePacing
     int bitsPerByte_ = 11;
+    int lineBaud_ = 0; // in effect
+    int lineBits_ = 11;
     Clock::time_point rxLineFree_{}; // when the line from the program is free again
     Clock::time_point txLineFree_{}; // when the line to the program is free again
 };

@@ -23,7 +23,9 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: radiosim [--help] [--quiet] [--foreign-tag] [--stamp-byte2 HH] [--model-flag HH]\n"
-        "                [--fault KIND[:COMMAND[:TIMES]]]...\n"
+        "                [--pace RATE|line] [--fault KIND[:COMMAND[:TIMES]]]...\n"
+        "  --pace: carry the bytes both ways at the pace of a serial line, RATE baud with 11 bits a\n"
+        "          byte, or 'line' for the rate and character size the program sets on the terminal\n"
         "  KIND: silence late truncated wrong-ack wrong-echo wrong-sum extra disconnect corrupt-data\n"
         "  COMMAND: 0 to 9 (hello 0, mode select 1, read memory 5, special 7, write page 8,\n"
         "           read page 9); default any\n"
@@ -71,6 +73,14 @@ int main(int argc, char** argv) {
             sim.setStampByte2(static_cast<uint8_t>(std::strtoul(argv[++i], nullptr, 16)));
         } else if (arg == "--model-flag" && hasValue) {
             sim.setModelFlag(static_cast<uint8_t>(std::strtoul(argv[++i], nullptr, 16)));
+        } else if (arg == "--pace" && hasValue) {
+            const std::string pace = argv[++i];
+            const int rate = pace == "line" ? radiosim::RadioSim::kTerminalRate : std::atoi(pace.c_str());
+            if (rate == 0) {
+                usage();
+                return 2;
+            }
+            sim.setLinePacing(rate);
         } else if (arg == "--fault" && hasValue) {
             radiosim::Fault fault;
             if (!parseFault(argv[++i], fault)) {

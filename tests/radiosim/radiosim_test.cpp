@@ -212,6 +212,31 @@ TEST_F(RadioSimTest, PacedBytesTakeTheirTimeOnTheLine) {
     EXPECT_TRUE(sim.violations().empty()) << sim.describeLog();
 }
 
+TEST_F(RadioSimTest, PacedAtTheTerminalsOwnSettingsTheBytesFollowThem) {
+    sim.setLinePacing(RadioSim::kTerminalRate);
+    wake();
+    // Read 100 bytes of external RAM: 13 bytes there, 113 back.
+    const Bytes read = withSum({0x5A, 0x36, 0xA1, 0xF3, 0x06, 0x4B, 0x85, 0x01, 0x00, 0x00, 0x64});
+    const auto took = [&] {
+        const auto start = radiosim::Clock::now();
+        EXPECT_EQ(exchange(read, 113).size(), 113u);
+        return radiosim::Clock::now() - start;
+    };
+    // 2400 baud 8N2: 11 bits a byte, 4.6 ms, 577 ms for the 126 bytes. (A pseudo-terminal keeps no parity.)
+    termios t{};
+    ASSERT_EQ(::tcgetattr(fd, &t), 0);
+    ::cfsetspeed(&t, B2400);
+    t.c_cflag |= CSTOPB;
+    ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
+    EXPECT_GE(took(), std::chrono::milliseconds(126 * 4583 / 1000));
+    // 38400 baud: 36 ms.
+    ::cfsetspeed(&t, B38400);
+    ASSERT_EQ(::tcsetattr(fd, TCSANOW, &t), 0);
+    EXPECT_LT(took(), std::chrono::milliseconds(300));
+    ASSERT_TRUE(sim.settle());
+    EXPECT_TRUE(sim.violations().empty()) << sim.describeLog();
+}
+
 TEST_F(RadioSimTest, KeepsServingWhileTheProgramOpensAndClosesTheDevice) {
     for (int i = 0; i < 3; ++i) {
         ::close(fd);

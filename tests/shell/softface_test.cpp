@@ -288,8 +288,9 @@ TEST_F(TextTable, EveryEnglishTextHasBothChineseCounterparts) {
             EXPECT_EQ(utf8(simplified[i]), "") << "entry " << i;
         }
     }
-    // The English block names 563 texts; fewer means a line of the table was lost.
-    EXPECT_EQ(englishTexts, 563);
+    // The English block names 571 texts (the last 8, from 886 on, say why a port failed); fewer means a
+    // line of the table was lost.
+    EXPECT_EQ(englishTexts, 571);
 }
 
 TEST_F(TextTable, FillingTwiceGivesTheSameTable) {
