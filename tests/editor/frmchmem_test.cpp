@@ -1,5 +1,5 @@
-// The channel editor window's skeleton: its load (the three list grids in each language), the channel page
-// set-up, and its refusal to close before the exit was confirmed.
+// The channel editor window: its load (the three list grids in each language), its captions, the channel page
+// set-up, the model box, and its refusal to close or to leave the maximised state.
 #include "editor/FrmChMem.h"
 
 #include "chdata/ChInfoDefinition.h"
@@ -15,8 +15,14 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <vector>
 
@@ -207,6 +213,74 @@ TEST_F(FrmChMemTest, GridsOfFewerRowsAreLabelledByGroup) {
     EXPECT_EQ(grid.cellForeColor(200, 0), vb::RGB(255, 0, 255));
     EXPECT_EQ(grid.cols(), 5);
     EXPECT_EQ(grid.colWidthTwips(4), shown(1000));
+}
+
+TEST_F(FrmChMemTest, CaptionsInEachLanguage) {
+    copyShipped(QStringLiteral("torvash.def"));
+    const struct {
+        int16_t language;
+        const char* firstTab;
+        const char* lastTab;
+        const char* groupB;
+        const char* uhf;
+        const char* channelFrame;
+        const char* custom;
+    } cases[] = {
+        {1, "机型信息", "2-TONE", "B组", "UHF范围", "信道信息", "自定义"},
+        {2, "機型資訊", "2-TONE", "B組", "UHF範圍", "通道資訊", "自定義"},
+        {3, "Model Info", "2-TONE", "B Group", "UHF Range", "Channel Inofrmation", "Custom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gintLanguage = c.language;
+        modSoftFace::InitSoftFace();
+        gintSoftExit = 1;
+        unloadAllForms();
+        gintSoftExit = 0;
+        gbytFlashDat[0xE710] = 0x55;
+        FrmChMem& form = frmChMem();
+        form.InitChMem();
+
+        ASSERT_EQ(form.sstabSetMode->count(), 5);
+        EXPECT_EQ(form.sstabSetMode->tabText(0), QString::fromUtf8(c.firstTab));
+        EXPECT_EQ(form.sstabSetMode->tabText(4), QString::fromUtf8(c.lastTab));
+        EXPECT_EQ(form.sstabSetMode->currentIndex(), 0);
+        EXPECT_EQ(form.optFreBand[1]->text(), QString::fromUtf8(c.groupB));
+        EXPECT_EQ(form.lblBandFre[1]->text(), QString::fromUtf8(c.uhf));
+        EXPECT_EQ(form.fraPc[1]->title(), QString::fromUtf8(c.channelFrame));
+        for (int n = 0; n < 20; ++n)
+            EXPECT_EQ(form.fraPc[n]->title(), gstrSoftFace[680 + n]) << n;
+        EXPECT_EQ(form.fraPc[14]->parentWidget(), form.fraPc[13]); // stun lies inside DTMF decode
+        EXPECT_EQ(form.fraPc[18]->parentWidget(), form.fraNoVisiable);
+
+        // The model box and the hidden range box.
+        ASSERT_EQ(form.cboModel->count(), 1);
+        EXPECT_EQ(form.cboModel->currentText(), QStringLiteral("KR-P5"));
+        EXPECT_EQ(gbytFlashDat[0xE710], 0);
+        ASSERT_EQ(form.cboFrequency->count(), 15);
+        EXPECT_EQ(form.cboFrequency->currentText(), QStringLiteral("400 - 470 MHz"));
+        EXPECT_EQ(form.cboFrequency->itemText(14), QString::fromUtf8(c.custom));
+        EXPECT_FALSE(form.fraNoVisiable->isVisibleTo(&form));
+    }
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+TEST_F(FrmChMemTest, StaysMaximisedInTheMainWindow) {
+    QMdiArea area;
+    area.resize(900, 700);
+    FrmChMem& form = frmChMem();
+    QMdiSubWindow* child = area.addSubWindow(&form);
+    area.show();
+    child->showMaximized();
+    child->showMinimized();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_FALSE(child->isMinimized());
+    child->showNormal();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_FALSE(child->close());
+    EXPECT_TRUE(child->isVisible());
+    gintSoftExit = 1;
+    form.setParent(nullptr); // the registry owns the window
 }
 
 TEST_F(FrmChMemTest, ClosesOnlyAfterTheExitWasConfirmed) {
