@@ -73,6 +73,18 @@ void writeFrequency(int n, int offset, int32_t value) {
         recordByte(n, offset + 3 - i) = gbytSepChar[i];
 }
 
+void decodeOptions(int n) {
+    auto& row = glngChInfo[rowOf(n)];
+    for (const auto& f : kOptionFields)
+        row[f.column] = decodeField(f, recordByte(n, f.byte));
+}
+
+void decodeName(int n) {
+    const int name = dataarea::channelName(n);
+    for (int i = 0; i < dataarea::kNameLength; ++i)
+        gbytChName[n - 1][i] = gbytFlashDat[name + i];
+}
+
 void writeToneWord(int n, int offset, const QString& text) {
     QtDqtCharToIic(text); // a text that does not encode leaves 0xFF 0xFF in the scratch
     recordByte(n, offset) = gbytSepChar[0];
@@ -92,25 +104,32 @@ bool ChannelExists(int n) {
 
 void IicDatToChInfo() {
     guarded(QStringLiteral("modChMem->IicDatToChInfo"), [] {
-        const int lastColumn = std::min<int>(gintChCols, kChMaxDataCols);
         for (int n = 1; n <= lastChannel(); ++n) {
-            if (ChannelExists(n)) {
-                IcChParaSol(n);
-                IcRxFreSol(n);
-                IcTxFreSol(n);
-                IcCtdcsDecSol(n);
-                IcCtdcsEncSol(n);
+            if (!ChannelExists(n)) {
+                ReadAbsentChannel(n);
                 continue;
             }
-            auto& row = glngChInfo[n - 1];
-            row[kColRxFre] = kNoFrequency;
-            row[kColTxFre] = kNoFrequency;
-            row[kColRxTone] = 0;
-            row[kColTxTone] = 0;
-            for (int c = kColFirstOption; c <= lastColumn; ++c)
-                row[c] = ChColDefault(c);
+            IcChParaSol(n);
+            IcRxFreSol(n);
+            IcTxFreSol(n);
+            IcCtdcsDecSol(n);
+            IcCtdcsEncSol(n);
         }
     });
+}
+
+void ReadAbsentChannel(int n) {
+    auto& row = glngChInfo[rowOf(n)];
+    row[kColRxFre] = kNoFrequency;
+    row[kColTxFre] = kNoFrequency;
+    row[kColRxTone] = 0;
+    row[kColTxTone] = 0;
+    quietly([n] {
+        decodeOptions(n);
+        decodeName(n);
+    });
+    IcCtdcsDecSol(n);
+    IcCtdcsEncSol(n);
 }
 
 void ChInfoToIicDat() {
@@ -125,16 +144,12 @@ void ChInfoToIicDat() {
 
 void IcChParaSol(int n) {
     quietly([n] {
-        auto& row = glngChInfo[rowOf(n)];
-        for (const auto& f : kOptionFields)
-            row[f.column] = decodeField(f, recordByte(n, f.byte));
+        decodeOptions(n);
         uint8_t& byte12 = recordByte(n, 12);
         byte12 &= static_cast<uint8_t>(~kClearedBitByte12);
         if ((byte12 & 0x03) == 0x03)
             byte12 &= static_cast<uint8_t>(~0x03);
-        const int name = dataarea::channelName(n);
-        for (int i = 0; i < dataarea::kNameLength; ++i)
-            gbytChName[n - 1][i] = gbytFlashDat[name + i];
+        decodeName(n);
     });
 }
 

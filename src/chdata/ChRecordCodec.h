@@ -52,10 +52,15 @@ constexpr int kThreeValueColumn = 8;
 bool ChannelExists(int n);
 
 // Decodes channels 1 to gintChCount into the table. A channel that is absent (or whose record is not sound)
-// gets no frequencies (-1), 0 in the tone columns and each option column's default; its tone texts and
-// name codes stay as they are. Decoding also tidies byte 12 of every present record (bit 3 cleared, and the
-// value 11 of bits 1-0 cleared).
+// is read by ReadAbsentChannel. Decoding also tidies byte 12 of every present record (bit 3 cleared, and
+// the value 11 of bits 1-0 cleared).
 void IicDatToChInfo();
+
+// The table row of absent channel n (1 to 256): no frequencies (-1), 0 in the tone columns, and the option
+// values, tone texts and name codes that its record and name slot hold, so that encoding writes back what
+// the image holds (bytes 0 to 7 become 0xFF) and never what an earlier image left in the row. The image is
+// not changed.
+void ReadAbsentChannel(int n);
 
 // Encodes rows 1 to gintChCount into the records, present or not.
 void ChInfoToIicDat();

@@ -1,6 +1,7 @@
 #include "chdata/ChannelTable.h"
 
 #include "chdata/BcdFre.h"
+#include "chdata/ChRecordCodec.h"
 #include "chdata/DataAreaMap.h"
 #include "common/MemoryImages.h"
 
@@ -16,12 +17,10 @@ void ClearChNames() {
 void ClearChannel(int n) {
     const int record = dataarea::channelRecord(n); // raises for a channel outside 1 to 256
     const int name = dataarea::channelName(n);
-    auto& row = glngChInfo[n - 1];
-    row[kColEditMark] = 1;
-    row[kColRxFre] = kNoFrequency;
-    row[kColTxFre] = kNoFrequency;
     std::fill_n(gbytFlashDat.begin() + record, dataarea::kChRecordSize, uint8_t{0xFF});
     std::fill_n(gbytFlashDat.begin() + name, dataarea::kNameSlotSize, uint8_t{0xFF});
+    ReadAbsentChannel(n);
+    glngChInfo[n - 1][kColEditMark] = 1;
 }
 
 } // namespace modChMem

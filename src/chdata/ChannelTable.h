@@ -54,9 +54,10 @@ namespace modChMem {
 // Sets elements 0 to 6 of every row of gbytChName to 0xFF (no name), as start-up does.
 void ClearChNames();
 
-// What clearing channel n (1 to 256) does to the table and the image: the row is marked edited, its two
-// frequencies become none, its 16 record bytes and 8 name bytes become 0xFF. Tone texts, option values and
-// name codes stay. Raises a subscript failure for a channel outside 1 to 256.
+// What clearing channel n (1 to 256) does to the table and the image: its 16 record bytes and 8 name bytes
+// become 0xFF, and its row is marked edited and read again from them as an absent channel, so that no tone
+// or name of the deleted channel reaches the image at the next encoding. Raises a subscript failure for a
+// channel outside 1 to 256.
 void ClearChannel(int n);
 
 } // namespace modChMem

@@ -12,7 +12,6 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -67,6 +66,8 @@ void SoftDisplay() {
 
 void ShowChTblGrid() {
     guarded(QStringLiteral("modChMem->ShowChTblGrid"), [] {
+        // The table is read afresh: nothing the tone box held belongs to it any more.
+        frmChMem().HideToneBox();
         IicDatToChInfo();
         const int lastChannel = std::clamp<int>(gintChCount, 0, dataarea::kChannelCount);
         for (int n = 1; n <= lastChannel; ++n) {
@@ -140,7 +141,7 @@ void DelOneChannel(int n) {
                 grid.setTextMatrix(n, c, QString());
             grid.setCellForeColor(n, 1, n, lastCol, ColorNumber(gstrDefColor));
         }
-        form.cboGridChCtdcs->hide();
+        form.HideToneBox();
     });
 }
 

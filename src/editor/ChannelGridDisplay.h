@@ -13,7 +13,7 @@ namespace modChMem {
 void SoftDisplay();
 
 // Decodes the records into the table and fills grid rows 1 to gintChCount; the data cells of a row without
-// a channel are emptied, keeping their colours.
+// a channel are emptied, keeping their colours. The tone box is hidden and forgets its cell first.
 void ShowChTblGrid();
 
 // The cells of grid row n (channel n).
@@ -25,7 +25,7 @@ void CtdcsEncShow(int n);   // column 4, empty when the channel does not transmi
 void ChNameCharShow(int n); // column 11
 
 // Clears channel n (1 to 256) in the table and the image, empties its grid row in the default cell colour
-// (when the grid has the row) and hides the tone box.
+// (when the grid has the row) and hides the tone box, which forgets its cell.
 void DelOneChannel(int n);
 
 // Clears channels 1 to 128 when delA, 129 to 256 when delB, one by one.

@@ -1,8 +1,10 @@
 #include "editor/ChannelGridSetup.h"
 
 #include "chdata/ChInfoDefinition.h"
+#include "chdata/NameFields.h"
 #include "chdata/modCtdcs.h"
 #include "common/modSoftFace.h"
+#include "editor/ColumnFit.h"
 #include "editor/FrmChMem.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
@@ -84,7 +86,41 @@ void SetChGrid() {
         if (lastRow >= 1)
             grid.setCurrentCell(1, 1);
         grid.setFontSize(10);
+        for (int c = 0; c <= gintChCols; ++c)
+            columnfit::WidenToFit(grid, c, ChannelColumnTexts(c));
+        columnfit::FitRowHeights(grid);
     });
+}
+
+QStringList ChannelColumnTexts(int c) {
+    if (c == 0) {
+        QStringList labels;
+        for (int row = 1; row <= gintChCount; ++row)
+            labels << rowLabel(row);
+        return labels;
+    }
+    const QString key = ChColItem(c, kChItemKeyWord);
+    if (key == kKeyRxFre || key == kKeyTxFre)
+        return columnfit::DigitPatternTexts(QStringLiteral("000.00000"));
+    if (key == kKeyOffset)
+        return columnfit::DigitPatternTexts(QStringLiteral("00.00000"));
+    if (key == kKeyCtcssDcsDec || key == kKeyCtcssDcsEnc) {
+        const QComboBox& box = *frmChMem().cboGridChCtdcs;
+        QStringList tones;
+        for (int i = 0; i < box.count(); ++i)
+            tones << box.itemText(i);
+        return tones;
+    }
+    if (key == kKeyChName) {
+        QString alphabet;
+        for (int code = 0; code < kValidCharCount; ++code)
+            alphabet += ValidChar(code);
+        return columnfit::RepeatedTexts(alphabet, 7);
+    }
+    QStringList values;
+    for (int i = kChItemFirstText; i < kChItemCount && !ChColItem(c, i).isEmpty(); ++i)
+        values << ChColItem(c, i);
+    return values;
 }
 
 } // namespace modChMem

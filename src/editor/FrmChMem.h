@@ -1,21 +1,32 @@
 #pragma once
-// The channel editor window frmChMem: the channel grid with its band boxes, group buttons and floating tone
-// box on the first page, the list grids on their pages, and the hidden panel. It is created once at
-// start-up and lives until the program ends; it closes only after the exit was confirmed. The settings
-// pages and the editing handlers belong to the editor's later parts; InitOpt, InitFace, SetOptList and
-// ChInfoModel are their stand-ins for now.
+// The channel editor window frmChMem: five tab pages, each holding one container (fraSysSet) of titled
+// frames (fraPc), and a hidden panel (fraNoVisiable) whose controls are filled like the others but never
+// shown. Page 0 holds the model frame and the channel frame: band boxes, group buttons, the channel grid and
+// the tone box floating over its tone columns. The window is created once at start-up, always fills the main
+// window, and closes only after the exit was confirmed.
+//
+// The window holds the controls; the handlers of each part live in their own file and forward to rules
+// that work without the window: ChannelGridEditing.cpp (the channel grid), ToneBox.cpp (the tone box),
+// BandHeader.cpp (band boxes, group buttons, model and range boxes).
+//
+// The setting controls (the numbered boxes cboPc, chkPc and their labels; the text and code boxes, VOX
+// levels, auto-dial boxes, side-key lists, read/write code boxes and the settings buttons cmdPc) are
+// generated from their tables into the frames: each frame fraPc(n), page 4's container fraSysSet(4) and the
+// hidden panel have a vertical layout, to which they are appended below what the window puts there.
 
 #include "platform/forms.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class FlexGrid;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -28,31 +39,69 @@ public:
     void Form_Load();
     // True refuses the close: the window closes only once the exit was confirmed (gintSoftExit = 1).
     bool Form_QueryUnload();
+    // Whatever the user does to the window's state, it returns to filling the main window.
+    void Form_Resize();
 
     // The channel page set-up, run once by start-up before the window is first shown.
     void InitChMem();
     // Shows every setting byte of the image in the setting controls (stand-in until the settings pages).
     void InitOpt();
-    // Captions from the UI text table (stand-in until the settings pages).
+    // Captions from the UI text table, the same indexes in every language.
     void InitFace();
     // The lists of the numbered setting boxes (stand-in until the settings pages).
     void SetOptList();
-    // Fills the model box (stand-in until the model header).
+    void cmdPrintChannel_Click();
+
+    // --- The channel grid (ChannelGridEditing.cpp) ---
+    void vsfgGridCh_Click();
+    void vsfgGridCh_BeforeEdit(int Row, int Col, bool& Cancel);
+    void vsfgGridCh_AfterEdit(int Row, int Col);
+    void vsfgGridCh_DblClick();
+    // The cells moved under the tone box, or another cell became current: the box goes, and what it holds
+    // is taken into its channel first.
+    void vsfgGridCh_HideCtdcsCombo();
+    // Stores the text of cell (iChArr, 11) as channel iChArr's name, in the table and the image.
+    void ChNameEdit(int16_t iChArr);
+
+    // --- The tone box (ToneBox.cpp) ---
+    void cboGridChCtdcs_GotFocus();
+    // The commit: takes the box's tone into the recorded cell's channel, the grid and the image. Also run by
+    // Save, Save As and Write before they act.
+    void cboGridChCtdcs_LostFocus();
+    // Hides the tone box and forgets the cell it stood over, so that nothing typed into it before can reach
+    // another channel later (the table is being reloaded or cleared).
+    void HideToneBox();
+
+    // --- Band limits, group buttons, model and range boxes (BandHeader.cpp) ---
     void ChInfoModel();
+    void cboModel_Click();
+    void cboFrequency_Click();
+    void optFreBand_Click(int16_t Index);
+    void txtFreBand_Change(int16_t Index);
+    void txtFreBand_LostFocus(int16_t Index);
 
     QTabWidget* sstabSetMode = nullptr;
     std::array<QWidget*, 5> fraSysSet{};
-    std::array<QGroupBox*, 20> fraPc{}; // only the frames built so far; the others are null
+    std::array<QGroupBox*, 20> fraPc{};
     QWidget* fraNoVisiable = nullptr;
+    QPushButton* cmdPrintChannel = nullptr;
 
-    // Group buttons above the channel grid: 0 group A, 1 group B.
+    // Model frame.
+    QLabel* lblModel = nullptr;
+    QComboBox* cboModel = nullptr;
+
+    // Channel frame. Group buttons: 0 group A, 1 group B. Band boxes: 0 band A low, 1 band A high, 2 band B
+    // low, 3 band B high, MHz as "000.00000".
     std::array<QRadioButton*, 2> optFreBand{};
-    // Band boxes: 0 band A low, 1 band A high, 2 band B low, 3 band B high, MHz as "000.00000".
     std::array<QLineEdit*, 4> txtFreBand{};
     std::array<QLabel*, 2> lblBandFre{};
     FlexGrid* vsfgGridCh = nullptr;
-    // The tone box that floats over the tone columns; the channel grid is its container.
+    // The tone box that floats over the tone columns; the grid's cell area is its container.
     QComboBox* cboGridChCtdcs = nullptr;
+
+    // Hidden panel: the frequency-range box, which nothing reads.
+    QLabel* lblFrequency = nullptr;
+    QComboBox* cboFrequency = nullptr;
 
     // Element 0 on the two-tone page, element 1 on the hidden panel.
     std::array<FlexGrid*, 2> vsfgGridTwoTone{};
@@ -61,6 +110,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildModelFrame();
+    void buildChannelFrame();
+    void buildSettingsPages();
+    void buildHiddenPanel();
+    void connectChannelGrid();
+    void connectBandHeader();
+    void watchStateOf(QWidget* window);
+    void toneBoxFocusEvent(QEvent* event);
+    void showToneBox(int row, int col, const QString& text);
+
+    QWidget* watchedWindow_ = nullptr;
+    bool resizing_ = false;
 };
 
 inline FrmChMem& frmChMem() {

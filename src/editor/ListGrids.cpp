@@ -1,9 +1,13 @@
 #include "editor/ListGrids.h"
 
 #include "chdata/ListGridLayouts.h"
+#include "chdata/NameFields.h"
+#include "editor/ColumnFit.h"
 #include "editor/FrmChMem.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
+
+#include <vector>
 
 namespace {
 
@@ -27,9 +31,26 @@ void layOut(FlexGrid& grid, const std::array<QString, 51>& face, int cols, int r
         grid.setColWidthTwips(c, vb::CInt(face[block + 1 + c]));
 }
 
-void finish(FlexGrid& grid) {
+// Column c of a list grid shows the texts of texts[c] at most; column 0 the row numbers.
+void finish(FlexGrid& grid, const std::vector<QStringList>& texts) {
     grid.setCurrentCell(1, 1);
     grid.setFontSize(kListFontSize);
+    columnfit::WidenToFit(grid, 0, columnfit::NumberTexts(grid.rows() - 1));
+    for (int c = 1; c < grid.cols() && c < static_cast<int>(texts.size()); ++c)
+        columnfit::WidenToFit(grid, c, texts[static_cast<size_t>(c)]);
+    columnfit::FitRowHeights(grid);
+    columnfit::FitWidthToColumns(grid);
+}
+
+QStringList items(const QString& list) {
+    return list.split(QLatin1Char('|'));
+}
+
+QString nameAlphabet() {
+    QString alphabet;
+    for (int code = 0; code < modChMem::kValidCharCount; ++code)
+        alphabet += modChMem::ValidChar(code);
+    return alphabet;
 }
 
 } // namespace
@@ -48,7 +69,8 @@ void SetTwoToneGrid() {
     grid.setColComboList(2, toneTimes);
     grid.setColComboList(4, toneTimes);
     grid.setColComboList(5, IntervalList());
-    finish(grid);
+    const QStringList frequencies = columnfit::DigitPatternTexts(QStringLiteral("0000.0"));
+    finish(grid, {{}, frequencies, items(toneTimes), frequencies, items(toneTimes), items(IntervalList())});
 }
 
 } // namespace modTwoTone
@@ -60,7 +82,7 @@ void SetRadioGrid() {
     FlexGrid& grid = *frmChMem().vsfgGridRadio;
     layOut(grid, gstrRadioChFace, kCols, kRows, kRowHeight);
     grid.setColComboList(1, FmList());
-    finish(grid);
+    finish(grid, {{}, items(FmList())});
 }
 
 void ShowRadioCh() {
@@ -77,7 +99,9 @@ void SetPhoneBookGrid() {
     InitPhoneBookStr();
     FlexGrid& grid = *frmChMem().vsfgGridPhoneBook;
     layOut(grid, gstrPhoneBookFace, kCols, kRows, kRowHeight);
-    finish(grid);
+    finish(grid, {{},
+                  columnfit::RepeatedTexts(QStringLiteral("0123456789ABCDEF*# "), 16),
+                  columnfit::RepeatedTexts(nameAlphabet(), 7)});
 }
 
 } // namespace modPhoneBook

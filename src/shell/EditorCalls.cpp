@@ -6,17 +6,15 @@
 #include "editor/FrmChMem.h"
 #include "platform/FlexGrid.h"
 
-#include <QComboBox>
-
 namespace editorcalls {
 
 void CommitToneEdit() {
-    // The editor's tone box handler (frmChMem.cboGridChCtdcs_LostFocus) comes with the editor's editing
-    // handlers; until then no tone can be half-typed, so there is nothing to commit.
+    if (isLoaded<FrmChMem>())
+        frmChMem().cboGridChCtdcs_LostFocus();
 }
 
 void HideToneBox() {
-    frmChMem().cboGridChCtdcs->hide();
+    frmChMem().HideToneBox();
 }
 
 void SoftDisplay() {

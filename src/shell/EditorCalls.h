@@ -6,7 +6,7 @@ namespace editorcalls {
 // Takes what stands in the editor's floating tone box into the channel table and the image
 // (frmChMem.cboGridChCtdcs_LostFocus).
 void CommitToneEdit();
-// Hides the floating tone box.
+// Hides the floating tone box, which forgets the cell it stood over.
 void HideToneBox();
 // Shows the image in the editor (modChMem.SoftDisplay).
 void SoftDisplay();

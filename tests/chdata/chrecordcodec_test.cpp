@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ChRecordCodec, DecodeThenEncodeChangesExactlyTheDocumentedBytes) {
     ASSERT_EQ(gintChCount, 256);
-    // An absent row keeps its tone texts and name codes from before; the encoder writes them.
+    // What an earlier image left in absent row 130 must not reach this image.
     gstrChCtdcs[129] = {QStringLiteral("88.5"), QStringLiteral("D023N")};
     const auto oldName = fixture::NameSlotOf("OLD");
     std::copy_n(oldName.begin(), 7, gbytChName[129].begin());
@@ -90,59 +90,67 @@ TEST_F(ChRecordCodec, DecodeThenEncodeChangesExactlyTheDocumentedBytes) {
     const std::vector<Change> changes = diff(before, gbytFlashDat);
 
     const Bytes ff4{0xFF, 0xFF, 0xFF, 0xFF};
-    const Bytes absentOptions{0x10, 0x10, 0x20,
-                              0x20}; // scan add by default; spare bits of an all-0xFF record
+    // Byte 12 of an all-0xFF record loses bit 3 and the value 11 of bits 1-0; bytes 13 to 15 stay.
+    const Bytes blankOptions{0xF4, 0xFF, 0xFF, 0xFF};
     std::vector<Change> expected;
     // 1: byte 12 loses bit 3 and the value 11 of bits 1-0.
     expected.push_back({record(1) + 12, 0x0B, 0x00});
     // 2: a transmit field that reads as none, and a tone word that reads as no tone.
     expectRun(expected, record(2) + 4, {0x00, 0x00, 0x00, 0x00}, ff4);
     expectRun(expected, record(2) + 8, {0x34, 0x12}, {0xFF, 0xFF});
-    // 4: absent at band A's upper limit: frequencies and tones gone, options from the defaults with the
-    // spare bits kept, the name from the table; name byte 7 untouched.
-    expectRun(expected, record(4), {0x00, 0x00, 0x40, 0x17, 0x00, 0x00, 0x40, 0x17, 0x9E, 0x02, 0x9E, 0x02},
-              Bytes(12, 0xFF));
-    expectRun(expected, record(4) + 12, {0xAA, 0x55, 0x3C, 0xC3}, {0x10, 0x10, 0x20, 0x00});
-    expectRun(expected, name(4), {0x0C, 0x11, 0x04, 0x3E, 0x3E, 0x3E, 0x3E}, Bytes(7, 0xFF));
+    // 4: absent at band A's upper limit: frequencies gone; tones, options (byte 12 tidied) and name as the
+    // image holds them.
+    expectRun(expected, record(4), {0x00, 0x00, 0x40, 0x17, 0x00, 0x00, 0x40, 0x17}, Bytes(8, 0xFF));
+    expected.push_back({record(4) + 12, 0xAA, 0xA2});
     // 7: absent at band B's upper limit.
     expectRun(expected, record(7), {0x00, 0x00, 0x00, 0x52}, ff4);
-    expected.push_back({record(7) + 12, 0x00, 0x10});
-    // 8: a corrupt receive frequency is absent; its options were already those of an absent channel.
+    // 8: a corrupt receive frequency is absent.
     expectRun(expected, record(8), {0x00, 0x6A, 0x60, 0x14}, ff4);
     // 9: a transmit field that is not BCD reads as none.
     expectRun(expected, record(9) + 4, {0x00, 0x0A, 0x60, 0x14}, ff4);
     // 10, 11: absent.
     expectRun(expected, record(10), {0x00, 0x00, 0x00, 0x00}, ff4);
-    expectRun(expected, record(10) + 12, ff4, absentOptions);
+    expectRun(expected, record(10) + 12, ff4, blankOptions);
     expectRun(expected, record(11), {0x00, 0x00, 0x00, 0x11}, ff4);
-    expectRun(expected, record(11) + 12, ff4, absentOptions);
+    expectRun(expected, record(11) + 12, ff4, blankOptions);
     // 12: bit 3 of byte 12.
     expected.push_back({record(12) + 12, 0x09, 0x01});
-    // 130: blank and absent: the table's tones and name.
-    expectRun(expected, record(130) + 8, ff4, {0x75, 0x03, 0x13, 0x28});
-    expectRun(expected, record(130) + 12, ff4, absentOptions);
-    expectRun(expected, name(130), Bytes(7, 0xFF), Bytes(oldName.begin(), oldName.begin() + 7));
-    // Every other blank record: the options of an absent channel.
+    // Every blank record, 130 among them: byte 12 alone.
     std::set<int> listed;
     for (const auto& spec : fixture::ChannelSpecs())
         listed.insert(spec.n);
-    listed.insert(130);
     for (int n = 1; n <= 256; ++n)
         if (!listed.count(n))
-            expectRun(expected, record(n) + 12, ff4, absentOptions);
+            expectRun(expected, record(n) + 12, ff4, blankOptions);
 
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(changes, expected);
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
 
+// A radio whose channels were in use, then one whose channels are empty: what is saved or written after
+// the second holds nothing of the first.
+TEST_F(ChRecordCodec, AnAbsentChannelCarriesNothingOfAnEarlierImage) {
+    IicDatToChInfo();
+    ASSERT_EQ(gstrChCtdcs[128][0], QStringLiteral("88.5"));
+    ASSERT_EQ(gbytChName[128][0], 11);
+    std::fill(gbytFlashDat.begin() + 0xC800, gbytFlashDat.begin() + 0xE000, uint8_t{0xFF});
+    IicDatToChInfo();
+    ChInfoToIicDat();
+    for (int n : {1, 13, 129, 256}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(n), gbytFlashDat.begin() + record(n) + 12),
+                  Bytes(12, 0xFF));
+        EXPECT_EQ(Bytes(gbytFlashDat.begin() + name(n), gbytFlashDat.begin() + name(n) + 8), Bytes(8, 0xFF));
+    }
+}
+
 TEST_F(ChRecordCodec, DecodedTable) {
     IicDatToChInfo();
     using Row = std::array<int32_t, kChTableCols>;
-    const auto absentRow = [] {
-        Row row{7777, -1, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7777, 7777};
-        return row;
-    };
+    // An absent channel's options are what its record holds.
+    const Row absent4{7777, -1, -1, 0, 0, 0, 1, 0, 2, 0, 0, 7777, 0, 3, 5, 3, 28, 1, 1, 7777, 7777};
+    const Row absent8{7777, -1, -1, 0, 0, 1, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777};
     const struct {
         int n;
         Row row;
@@ -161,12 +169,12 @@ TEST_F(ChRecordCodec, DecodedTable) {
          {7777, 17399750, 17399750, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
          "None",
          "None"},
-        {4, absentRow(), "", ""},
+        {4, absent4, "67.0", "67.0"},
         {5,
          {7777, 40000000, -1, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
          "D754I",
          "None"},
-        {8, absentRow(), "", ""},
+        {8, absent8, "None", "None"},
         {9,
          {7777, 14600000, -1, 7777, 7777, 0, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777},
          "None",
@@ -195,8 +203,8 @@ TEST_F(ChRecordCodec, DecodedTable) {
     }
     EXPECT_EQ(ChNameText(1), QStringLiteral("AB     "));
     EXPECT_EQ(ChNameText(13), QStringLiteral("\u2192{AZ}\u2190 "));
-    EXPECT_EQ(ChNameText(3), QString()); // a blank name field
-    EXPECT_EQ(gbytChName[3][0], 0xFF);   // an absent channel's name is not taken from the image
+    EXPECT_EQ(ChNameText(3), QString());                 // a blank name field
+    EXPECT_EQ(ChNameText(4), QStringLiteral("CH4    ")); // an absent channel's name as the image holds it
 }
 
 TEST_F(ChRecordCodec, TheChannelCountBoundsDecodeAndEncode) {
@@ -331,9 +339,15 @@ TEST_F(ChRecordCodec, ClearingAChannel) {
     EXPECT_EQ(changes.size(), 16u + 7u); // every record byte, and the seven codes of "B1"
     EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
               (std::array{1, -1, -1}));
-    EXPECT_EQ(glngChInfo[128][5], 1);                       // options stay
-    EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("88.5")); // tones stay
-    EXPECT_EQ(gbytChName[128][0], 11);                      // name codes stay ("B")
+    // The row now holds what the cleared record holds: no tone of the deleted channel and no name.
+    EXPECT_EQ(glngChInfo[128][5], 1);
+    EXPECT_EQ(glngChInfo[128][14], 15);
+    EXPECT_EQ(gstrChCtdcs[128], (std::array<QString, 2>{"None", "None"}));
+    EXPECT_EQ(gbytChName[128][0], 0xFF);
+    ChInfoToIicDat();
+    EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(129), gbytFlashDat.begin() + record(129) + 12),
+              Bytes(12, 0xFF));
+    EXPECT_EQ(Bytes(gbytFlashDat.begin() + name(129), gbytFlashDat.begin() + name(129) + 8), Bytes(8, 0xFF));
     EXPECT_THROW(ClearChannel(0), vb::VbError);
     EXPECT_THROW(ClearChannel(257), vb::VbError);
 }

@@ -232,8 +232,9 @@ TEST_F(ChannelDisplay, DeletingChannels) {
     EXPECT_FALSE(frmChMem().cboGridChCtdcs->isVisible());
     EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
               (std::array{1, -1, -1}));
-    EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("88.5")); // tones, options and name codes stay
-    EXPECT_EQ(glngChInfo[128][5], 1);
+    // The row holds what the cleared record holds, so no tone or name of the deleted channel comes back.
+    EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("None"));
+    EXPECT_EQ(gbytChName[128][0], 0xFF);
 
     DelOneChannel(130);
     EXPECT_TRUE(allFF(0xD010, 16));

@@ -1,5 +1,5 @@
-// The channel editor window's skeleton: its load (the three list grids in each language), the channel page
-// set-up, and its refusal to close before the exit was confirmed.
+// The channel editor window: its load (the three list grids in each language), its captions, the channel page
+// set-up, the model box, and its refusal to close or to leave the maximised state.
 #include "editor/FrmChMem.h"
 
 #include "chdata/ChInfoDefinition.h"
@@ -15,8 +15,14 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <vector>
 
@@ -34,17 +40,23 @@ int shown(int twips) {
     return vb::pixelsToTwips(vb::twipsToPixels(twips));
 }
 
-std::vector<int> shown(std::vector<int> twips) {
-    for (int& t : twips)
-        t = shown(t);
-    return twips;
+// Each column at least as wide as the layout gives it.
+void expectWidthsAtLeast(const FlexGrid& grid, const std::vector<int>& twips) {
+    ASSERT_EQ(grid.cols(), static_cast<int>(twips.size()));
+    for (int c = 0; c < grid.cols(); ++c)
+        EXPECT_GE(grid.colWidthTwips(c), shown(twips[static_cast<size_t>(c)])) << c;
 }
 
-std::vector<int> widths(const FlexGrid& grid) {
-    std::vector<int> twips;
-    for (int c = 0; c < grid.cols(); ++c)
-        twips.push_back(grid.colWidthTwips(c));
-    return twips;
+// A text shows whole in a cell of the column: its width in the grid's font and the cell's margins.
+bool fits(const FlexGrid& grid, int col, const QString& text) {
+    return grid.fontMetrics().horizontalAdvance(text) + 6 < vb::twipsToPixels(grid.colWidthTwips(col));
+}
+
+bool headerFits(const FlexGrid& grid, int col) {
+    const QFontMetrics metrics = grid.horizontalHeader()->fontMetrics();
+    return metrics.horizontalAdvance(grid.textMatrix(0, col)) + 6 <=
+               vb::twipsToPixels(grid.colWidthTwips(col)) &&
+           metrics.height() <= vb::twipsToPixels(grid.rowHeightTwips(0));
 }
 
 class FrmChMemTest : public test::ProgramFolderTest {
@@ -95,7 +107,7 @@ TEST_F(FrmChMemTest, LoadLaysOutTheListGridsInEachLanguage) {
         const FlexGrid& twoTone = *form.vsfgGridTwoTone[0];
         EXPECT_EQ(twoTone.rows(), 33);
         EXPECT_EQ(headers(twoTone), c.twoTone);
-        EXPECT_EQ(widths(twoTone), shown({600, 1400, 1250, 1400, 1250, 1300}));
+        expectWidthsAtLeast(twoTone, {600, 1400, 1250, 1400, 1250, 1300});
         for (int col : {1, 3}) {
             EXPECT_EQ(twoTone.colDataType(col), 14);
             EXPECT_EQ(twoTone.colFormat(col), QStringLiteral("###.#"));
@@ -108,13 +120,17 @@ TEST_F(FrmChMemTest, LoadLaysOutTheListGridsInEachLanguage) {
         const FlexGrid& radio = *form.vsfgGridRadio;
         EXPECT_EQ(radio.rows(), 26);
         EXPECT_EQ(headers(radio), c.radio);
-        EXPECT_EQ(widths(radio), shown({600, 1200}));
+        expectWidthsAtLeast(radio, {600, 1200});
         EXPECT_EQ(radio.colComboList(1).split(QLatin1Char('|')).size(), 212);
 
         const FlexGrid& phoneBook = *form.vsfgGridPhoneBook;
         EXPECT_EQ(phoneBook.rows(), 26);
         EXPECT_EQ(headers(phoneBook), c.phoneBook);
-        EXPECT_EQ(widths(phoneBook), shown(c.phoneBookWidths));
+        expectWidthsAtLeast(phoneBook, c.phoneBookWidths);
+        // The widest number of sixteen characters and the widest name of seven show whole.
+        EXPECT_TRUE(fits(phoneBook, 1, QString(16, QLatin1Char('#'))));
+        EXPECT_TRUE(fits(phoneBook, 2, QStringLiteral("WWWWWWW")));
+        EXPECT_TRUE(fits(radio, 1, QStringLiteral("108.0")));
         EXPECT_EQ(phoneBook.colComboList(1), QString());
         EXPECT_EQ(phoneBook.colComboList(2), QString());
 
@@ -123,8 +139,10 @@ TEST_F(FrmChMemTest, LoadLaysOutTheListGridsInEachLanguage) {
             EXPECT_EQ(grid->textMatrix(1, 0), QStringLiteral("1"));
             EXPECT_EQ(grid->textMatrix(rows - 1, 0), QString::number(rows - 1));
             const int height = shown(grid == &phoneBook ? 280 : 260);
-            EXPECT_EQ(grid->rowHeightTwips(0), height);
-            EXPECT_EQ(grid->rowHeightTwips(rows - 1), height);
+            EXPECT_GE(grid->rowHeightTwips(0), height);
+            EXPECT_GE(grid->rowHeightTwips(rows - 1), height);
+            for (int col = 0; col < grid->cols(); ++col)
+                EXPECT_TRUE(headerFits(*grid, col)) << col;
             for (int col = 0; col < grid->cols(); ++col)
                 EXPECT_EQ(grid->colAlignment(col), 4);
             EXPECT_EQ(grid->row(), 1);
@@ -166,10 +184,10 @@ TEST_F(FrmChMemTest, ChannelPageSetUp) {
     EXPECT_EQ(form.optFreBand[1]->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     EXPECT_EQ(grid.textMatrix(0, 1), QStringLiteral("Rx Freq"));
     EXPECT_EQ(grid.textMatrix(0, 11), QStringLiteral("CH Name"));
-    EXPECT_EQ(grid.rowHeightTwips(0), shown(260));
-    EXPECT_EQ(grid.rowHeightTwips(256), shown(260));
-    EXPECT_EQ(grid.colWidthTwips(0), shown(800));
-    EXPECT_EQ(grid.colWidthTwips(1), shown(1150));
+    EXPECT_GE(grid.rowHeightTwips(0), shown(260));
+    EXPECT_GE(grid.rowHeightTwips(256), shown(260));
+    EXPECT_GE(grid.colWidthTwips(0), shown(800));
+    EXPECT_GE(grid.colWidthTwips(1), shown(1150));
     EXPECT_EQ(grid.colAlignment(18), 4);
     EXPECT_EQ(grid.colFormat(1), QStringLiteral("###.#####"));
     EXPECT_EQ(grid.colDataType(2), 14);
@@ -207,6 +225,102 @@ TEST_F(FrmChMemTest, GridsOfFewerRowsAreLabelledByGroup) {
     EXPECT_EQ(grid.cellForeColor(200, 0), vb::RGB(255, 0, 255));
     EXPECT_EQ(grid.cols(), 5);
     EXPECT_EQ(grid.colWidthTwips(4), shown(1000));
+}
+
+// Widths too small for the font in use are widened to what the column can show; wide ones are kept.
+TEST_F(FrmChMemTest, ChannelColumnsFitWhatTheyShow) {
+    writeFile(QStringLiteral("torvash.def"),
+              "[ChInfo]\n5000=150\n5001=100\n5002=5\n"
+              "5003=No.|Rx Freq|Tx Freq|CTC/DCS Dec|CH Name|Signalling\n"
+              "5100=100\n5101=100\n5102=3000\n5103=100\n5104=100\n5105=100\n"
+              "5200=RxFre\n5201=0\n5202=0\n5203=*EndOfThisItem*\n"
+              "5250=TxFre\n5251=0\n5252=0\n5253=*EndOfThisItem*\n"
+              "5300=CtcssDcsDec\n5301=0\n5302=0\n5303=*EndOfThisItem*\n"
+              "5350=CHNAME\n5351=0\n5352=0\n5353=*EndOfThisItem*\n"
+              "5400=Off|DTMF+2-Tone\n5401=2\n5402=0\n5403=Off\n5404=DTMF+2-Tone\n"
+              "5405=*EndOfThisItem*\n");
+    modSoftFace::InitSoftFace();
+    frmChMem().InitChMem();
+    const FlexGrid& grid = *frmChMem().vsfgGridCh;
+    ASSERT_EQ(grid.cols(), 6);
+    EXPECT_TRUE(fits(grid, 1, QStringLiteral("888.88888")));
+    EXPECT_EQ(grid.colWidthTwips(2), shown(3000));
+    EXPECT_TRUE(fits(grid, 3, QStringLiteral("D754I")));
+    EXPECT_TRUE(fits(grid, 4, QStringLiteral("WWWWWWW")));
+    EXPECT_TRUE(fits(grid, 5, QStringLiteral("DTMF+2-Tone")));
+    for (int col = 1; col < grid.cols(); ++col)
+        EXPECT_TRUE(headerFits(grid, col)) << col;
+    const QFontMetrics labels = grid.verticalHeader()->fontMetrics();
+    EXPECT_LT(labels.horizontalAdvance(QStringLiteral("22 B")), vb::twipsToPixels(grid.colWidthTwips(0)));
+    EXPECT_GE(vb::twipsToPixels(grid.rowHeightTwips(1)), grid.fontMetrics().height());
+}
+
+TEST_F(FrmChMemTest, CaptionsInEachLanguage) {
+    copyShipped(QStringLiteral("torvash.def"));
+    const struct {
+        int16_t language;
+        const char* firstTab;
+        const char* lastTab;
+        const char* groupB;
+        const char* uhf;
+        const char* channelFrame;
+        const char* custom;
+    } cases[] = {
+        {1, "机型信息", "2-TONE", "B组", "UHF范围", "信道信息", "自定义"},
+        {2, "機型資訊", "2-TONE", "B組", "UHF範圍", "通道資訊", "自定義"},
+        {3, "Model Info", "2-TONE", "B Group", "UHF Range", "Channel Inofrmation", "Custom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gintLanguage = c.language;
+        modSoftFace::InitSoftFace();
+        gintSoftExit = 1;
+        unloadAllForms();
+        gintSoftExit = 0;
+        gbytFlashDat[0xE710] = 0x55;
+        FrmChMem& form = frmChMem();
+        form.InitChMem();
+
+        ASSERT_EQ(form.sstabSetMode->count(), 5);
+        EXPECT_EQ(form.sstabSetMode->tabText(0), QString::fromUtf8(c.firstTab));
+        EXPECT_EQ(form.sstabSetMode->tabText(4), QString::fromUtf8(c.lastTab));
+        EXPECT_EQ(form.sstabSetMode->currentIndex(), 0);
+        EXPECT_EQ(form.optFreBand[1]->text(), QString::fromUtf8(c.groupB));
+        EXPECT_EQ(form.lblBandFre[1]->text(), QString::fromUtf8(c.uhf));
+        EXPECT_EQ(form.fraPc[1]->title(), QString::fromUtf8(c.channelFrame));
+        for (int n = 0; n < 20; ++n)
+            EXPECT_EQ(form.fraPc[n]->title(), gstrSoftFace[680 + n]) << n;
+        EXPECT_EQ(form.fraPc[14]->parentWidget(), form.fraPc[13]); // stun lies inside DTMF decode
+        EXPECT_EQ(form.fraPc[18]->parentWidget(), form.fraNoVisiable);
+
+        // The model box and the hidden range box.
+        ASSERT_EQ(form.cboModel->count(), 1);
+        EXPECT_EQ(form.cboModel->currentText(), QStringLiteral("KR-P5"));
+        EXPECT_EQ(gbytFlashDat[0xE710], 0);
+        ASSERT_EQ(form.cboFrequency->count(), 15);
+        EXPECT_EQ(form.cboFrequency->currentText(), QStringLiteral("400 - 470 MHz"));
+        EXPECT_EQ(form.cboFrequency->itemText(14), QString::fromUtf8(c.custom));
+        EXPECT_FALSE(form.fraNoVisiable->isVisibleTo(&form));
+    }
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+TEST_F(FrmChMemTest, StaysMaximisedInTheMainWindow) {
+    QMdiArea area;
+    area.resize(900, 700);
+    FrmChMem& form = frmChMem();
+    QMdiSubWindow* child = area.addSubWindow(&form);
+    area.show();
+    child->showMaximized();
+    child->showMinimized();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_FALSE(child->isMinimized());
+    child->showNormal();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_FALSE(child->close());
+    EXPECT_TRUE(child->isVisible());
+    gintSoftExit = 1;
+    form.setParent(nullptr); // the registry owns the window
 }
 
 TEST_F(FrmChMemTest, ClosesOnlyAfterTheExitWasConfirmed) {

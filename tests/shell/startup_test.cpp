@@ -100,7 +100,8 @@ TEST_F(StartUp, EditorSetUpAndShownWithTheDefaultTemplateAndTheStoredBandLimits)
     ASSERT_TRUE(shown.has_value());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ((*shown)[i], limits[i]);
-    // Every other byte of the data area comes from the template; the model byte keeps the image's value.
+    // Every other byte of the data area comes from the template; the model byte is the model box's choice,
+    // which the editor's set-up stored and the new file kept.
     dataarea::Payload expected = datatemplate::BuiltInPayload();
     const dataarea::Payload image = dataarea::payloadFromImage(gbytFlashDat);
     const int keptFirst = 0xE700 - 0xC800;
@@ -109,7 +110,7 @@ TEST_F(StartUp, EditorSetUpAndShownWithTheDefaultTemplateAndTheStoredBandLimits)
             continue;
         ASSERT_EQ(image[j], expected[j]) << "payload byte " << j;
     }
-    EXPECT_EQ(gbytFlashDat[0xE710], 0x5A);
+    EXPECT_EQ(gbytFlashDat[0xE710], 0);
 }
 
 TEST_F(StartUp, StoredLockComesBackLocked) {
