@@ -6,12 +6,14 @@
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
 #include "shell/StartupHooks.h"
+#include "shell/WindowHooks.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     startup::InstallHooks();
+    startup::InstallWindowHooks();
     QApplication::setApplicationName(QStringLiteral("KR-P5"));
     // The program ends when the main window is unloaded, not when some window happens to be the last shown.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -358,9 +358,10 @@ bool Correct(FlashImage& image, const Field& field) {
     case HighSpeedPara:
         store(image, field, 150);
         break;
-    case MenuSlot:
-        if (Read(image, field) < 0)
-            store(image, field, 0xFF);
+    case BandVhfFirst:
+    case BandUhfFirst:
+        // The byte becomes the value of the section it shows as.
+        Write(image, field, Read(image, field));
         break;
     case PowerSum:
         RewritePowerSum(image);
@@ -369,6 +370,11 @@ bool Correct(FlashImage& image, const Field& field) {
         break;
     }
     return image[field.address] != before[0] || image[field.address + 1] != before[1];
+}
+
+void CorrectForRefresh(FlashImage& image) {
+    for (const Field& field : Fields())
+        Correct(image, field);
 }
 
 void StoreSqlCaclEnables(FlashImage& image, const std::array<bool, 8>& ticked) {

@@ -87,10 +87,13 @@ int Read(const FlashImage& image, const Field& field);
 // Stores the value as the field's control does when it changes. Values outside the field are masked or
 // clamped into it; only the field's own bytes and bits change (and the sum, for the power table).
 void Write(FlashImage& image, const Field& field, int value);
-// The correction the display refresh makes to the field's bytes before showing them: a receive gain
-// without bit 7 becomes 0x8E, a power-output code above 15 becomes 15, the high-speed byte 150, a menu slot
-// that names no listed name 0xFF, the power-table sum its sum. True when a byte changed.
+// The correction the display refresh makes to the field's bytes: a receive gain without bit 7 becomes
+// 0x8E, a power-output code above 15 becomes 15, the high-speed byte 150, a band-section byte 0x96 or 0xFF
+// (the section it shows as), the power-table sum its sum. A menu slot is never rewritten: one that names no
+// listed name keeps its value. True when a byte changed.
 bool Correct(FlashImage& image, const Field& field);
+// Every correction of the display refresh, field by field.
+void CorrectForRefresh(FlashImage& image);
 
 // Handlers that recompute a whole byte or word from every member of their family.
 void StoreSqlCaclEnables(FlashImage& image, const std::array<bool, 8>& ticked); // 0xE81E

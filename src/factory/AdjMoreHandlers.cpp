@@ -145,6 +145,8 @@ void InitPwrOutputList() {
         list->clear();
         for (const char* level : adjdat::PowerOutputLevels())
             list->addItem(QString::fromUtf8(level));
+        // Refilled, a list has no choice until the refresh shows the image.
+        list->setCurrentIndex(-1);
     }
 }
 

@@ -13,7 +13,8 @@ namespace modAdjMore {
 
 // Sets up the menu grid: headers in the UI language, 99 numbered slot rows, the drop-down list of names.
 void InitGridMenu();
-// Shows every slot's name from the image; a slot byte that names no listed name becomes 0xFF.
+// Shows every slot's name from the image. The slot bytes stay as they are: one that names no listed name
+// shows its value.
 void ShowGridMenu();
 
 } // namespace modAdjMore

@@ -41,11 +41,8 @@ void InitGridMenu() {
 
 void ShowGridMenu() {
     FlexGrid& grid = *frmAdjMore().vsfgGridMenu;
-    for (int r = 1; r <= grid.rows() - 1; ++r) {
-        const adjdat::Field slot = *adjdat::FieldOf(u"vsfgGridMenu", r);
-        adjdat::Correct(gbytFlashDat, slot);
+    for (int r = 1; r <= grid.rows() - 1 && r <= kMenuSlots; ++r)
         grid.setTextMatrix(r, 1, MenuSlotText(gbytFlashDat, r));
-    }
 }
 
 } // namespace modAdjMore

@@ -35,8 +35,13 @@ QString MenuComboList() {
 }
 
 QString MenuSlotText(const FlashImage& image, int slot) {
-    const int name = adjdat::Read(image, *adjdat::FieldOf(u"vsfgGridMenu", slot));
-    return gstrMenuName[name < 0 ? 0 : name];
+    const adjdat::Field field = *adjdat::FieldOf(u"vsfgGridMenu", slot);
+    const int name = adjdat::Read(image, field);
+    if (name >= 0)
+        return gstrMenuName[name];
+    // A value beyond the listed names is kept as the radio holds it, and shown so.
+    const uint8_t value = image[field.address];
+    return value == kMenuSlotNone ? gstrMenuName[0] : QString::number(value);
 }
 
 } // namespace modAdjMore

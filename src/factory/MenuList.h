@@ -20,6 +20,7 @@ namespace modAdjMore {
 
 constexpr int kMenuSlots = 99;
 constexpr uint16_t kMenuSlotBase = 0xEA7F; // slot r at kMenuSlotBase + r
+constexpr uint8_t kMenuSlotNone = 0xFF;    // the slot holds "无"
 
 // Fills the three blocks of gstrGridMenuFmt.
 void SetGridMenuFmt();
@@ -27,8 +28,8 @@ void SetGridMenuFmt();
 int GridMenuBlock(int language);
 // The drop-down list of the name column: "无", then every listed name, separated by '|'.
 QString MenuComboList();
-// The text the grid shows for slot r (1 to 99): the name the slot names, or the empty entry 0 when it
-// names none that is listed.
+// The text the grid shows for slot r (1 to 99): the name the slot names; the empty entry 0 for "无"
+// (0xFF); the stored value as a number when it names no listed name.
 QString MenuSlotText(const FlashImage& image, int slot);
 
 } // namespace modAdjMore

@@ -1,12 +1,12 @@
 #include "FactoryWindowFixture.h"
 
 #include "common/MemoryImages.h"
-#include "common/modShowErr.h"
 #include "common/modSoftFace.h"
 #include "factory/AccessGates.h"
 #include "factory/FrmInputCode.h"
 #include "factory/MenuList.h"
 #include "factory/modAdjMode.h"
+#include "link/LinkStart.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/forms.h"
 
@@ -28,14 +28,31 @@ void typeAndWait(FrmInputCode& prompt, const QString& text) {
         prompt.tmrAutoExit_Timer();
 }
 
-void FactoryWindowTest::SetUp() {
-    gbytFlashDat.fill(0);
+void answerPrompts(std::function<void(FrmInputCode&)> user, int* shown) {
+    Dialogs::setModalHandler([shown, user = std::move(user)](QDialog& dialog) {
+        auto* prompt = dynamic_cast<FrmInputCode*>(&dialog);
+        EXPECT_NE(prompt, nullptr) << "a modal window other than the access-code prompt";
+        if (prompt) {
+            ++*shown;
+            user(*prompt);
+        }
+        return 0;
+    });
+}
+
+void resetFactoryState() {
     gblnAdjDatShowing = false;
+    gblnTm = false;
     gstrInputCode.clear();
     gintMenuNameCnt = 0;
     gstrMenuName.fill(QString());
     gintLanguage = 1;
-    modShowErr::clearRecorded();
+}
+
+void FactoryWindowTest::SetUp() {
+    ProgramFolderTest::SetUp();
+    gbytFlashDat.fill(0);
+    resetFactoryState();
     onPrompt([](FrmInputCode&) { ADD_FAILURE() << "the access-code prompt was not expected"; });
 }
 
@@ -47,20 +64,12 @@ void FactoryWindowTest::TearDown() {
         return 0;
     });
     gbytFlashDat.fill(0);
-    gblnAdjDatShowing = false;
-    gstrInputCode.clear();
+    resetFactoryState();
+    ProgramFolderTest::TearDown();
 }
 
 void FactoryWindowTest::onPrompt(std::function<void(FrmInputCode&)> user) {
-    Dialogs::setModalHandler([this, user = std::move(user)](QDialog& dialog) {
-        auto* prompt = dynamic_cast<FrmInputCode*>(&dialog);
-        EXPECT_NE(prompt, nullptr) << "a modal window other than the access-code prompt";
-        if (prompt) {
-            ++promptsShown_;
-            user(*prompt);
-        }
-        return 0;
-    });
+    answerPrompts(std::move(user), &promptsShown_);
 }
 
 void FactoryWindowTest::flushUnloadedWindows() {

@@ -1,6 +1,9 @@
 #pragma once
-// Test support of the factory's windows: a clean image and adjust state, and the access-code prompt
-// answered by the test (what is typed, and when the prompt's timer fires) instead of a modal loop.
+// Test support of the factory's windows: a temporary program and home folder, a clean image and adjust
+// state, and the access-code prompt answered by the test (what is typed, and when the prompt's timer fires)
+// instead of a modal loop.
+
+#include "support/ProgramFolderFixture.h"
 
 #include <QString>
 
@@ -15,8 +18,13 @@ namespace test {
 void typeInto(FrmInputCode& prompt, const QString& text);
 // Types the text, then lets the prompt's timer fire: one second after the last key it closes itself.
 void typeAndWait(FrmInputCode& prompt, const QString& text);
+// Every modal window shown from now on must be the access-code prompt; the user's part runs on it and
+// `shown` counts the prompts.
+void answerPrompts(std::function<void(FrmInputCode&)> user, int* shown);
+// Resets what the factory's windows share: the adjust flags, the last code, the menu names, the language.
+void resetFactoryState();
 
-class FactoryWindowTest : public ::testing::Test {
+class FactoryWindowTest : public ProgramFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -269,8 +269,13 @@ TEST_F(AdjDatMap, RefreshCorrections) {
         {"cboRda1846SPwrOutput", 0, 0x20, 0x0F, 15},
         {"cboRda1846SPwrOutput", 2, 0x0F, 0x0F, 15},
         {"chkBpsHlPara", -1, 0x00, 150, 0},
-        {"vsfgGridMenu", 1, 0x00, 0xFF, -1},
-        // A company index beyond the list is only left unshown.
+        // A band-section byte becomes the value of the section it shows as.
+        {"cboFreBand", 0, 0x00, 0xFF, 0},
+        {"cboFreBand", 0, 0x96, 0x96, 1},
+        {"cboFreBand", 1, 0x00, 0xFF, 1},
+        {"cboFreBand", 2, 0x96, 0x96, 0},
+        // A menu slot naming nothing listed, and a company index beyond the list, are only left unshown.
+        {"vsfgGridMenu", 1, 0x00, 0x00, -1},
         {"cboCompanName", -1, 0xFF, 0xFF, -1},
     };
     for (const Case& c : cases) {
@@ -299,8 +304,43 @@ TEST_F(AdjDatMap, MenuSlotsNameOnlyListedNames) {
     EXPECT_EQ(adjdat::Read(image, first), 3);
     image[0xEA80] = 4; // names only 0 to 3
     EXPECT_EQ(adjdat::Read(image, first), -1);
-    EXPECT_TRUE(adjdat::Correct(image, first));
-    EXPECT_EQ(image[0xEA80], 0xFF);
+    EXPECT_FALSE(adjdat::Correct(image, first));
+    EXPECT_EQ(image[0xEA80], 4);
+}
+
+// Every correction of the refresh at once: the documented bytes change, and nothing else of the image.
+TEST_F(AdjDatMap, CorrectForRefreshTouchesOnlyTheDocumentedBytes) {
+    FlashImage image = randomImage(7);
+    image[0xE84B] = 0x05;
+    image[0xE900] = 0x20;
+    image[0xE901] = 0x0F;
+    image[0xE902] = 0xFF;
+    image[0xE95D] = 0x96;
+    image[0xE95E] = 0x00;
+    image[0xE95F] = 0x12;
+    image[0xF833] = 0;
+    image[0xF834] = 0;
+    const FlashImage before = image;
+    adjdat::CorrectForRefresh(image);
+
+    EXPECT_EQ(image[0xE890], 150);
+    EXPECT_EQ(image[0xE84B], 0x8E);
+    EXPECT_EQ((std::array<int, 3>{image[0xE900], image[0xE901], image[0xE902]}),
+              (std::array<int, 3>{15, 15, 15}));
+    EXPECT_EQ((std::array<int, 3>{image[0xE95D], image[0xE95E], image[0xE95F]}),
+              (std::array<int, 3>{0x96, 0xFF, 0xFF}));
+    EXPECT_EQ(image[0xF833] | image[0xF834] << 8, adjdat::PowerTableSum(image));
+    const std::set<int> corrected = {0xE84B, 0xE890, 0xE900, 0xE902, 0xE95E, 0xE95F, 0xF833, 0xF834};
+    for (int a = 0; a < kFlashSize; ++a) {
+        if (!corrected.contains(a)) {
+            ASSERT_EQ(image[a], before[a]) << std::hex << a;
+        }
+    }
+
+    // A second refresh finds nothing left to correct.
+    const FlashImage once = image;
+    adjdat::CorrectForRefresh(image);
+    EXPECT_EQ(image, once);
 }
 
 TEST_F(AdjDatMap, ListItems) {

@@ -78,25 +78,25 @@ TEST_F(MenuGrid, ChoosingANameStoresItsNumberAndTheRefreshShowsIt) {
     gbytFlashDat[0xEAE2] = 0;
     modAdjMore::ShowGridMenu();
     EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("Name 3"));
-    EXPECT_EQ(grid.textMatrix(2, 1), QString());
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("4"));
     EXPECT_EQ(grid.textMatrix(99, 1), QStringLiteral("Name 1"));
     EXPECT_EQ(gbytFlashDat[0xEA80], 2);
-    EXPECT_EQ(gbytFlashDat[0xEA81], 0xFF);
+    EXPECT_EQ(gbytFlashDat[0xEA81], 4);
 }
 
-TEST_F(MenuGrid, WithoutNamesTheRefreshEmptiesEverySlot) {
+// Without names every slot shows what it holds, and the refresh leaves the slot bytes as they are, so a
+// file or a radio keeps its menu.
+TEST_F(MenuGrid, WithoutNamesTheRefreshKeepsEverySlot) {
     FlexGrid& grid = *frmAdjMore().vsfgGridMenu;
     for (int a = 0xEA80; a <= 0xEAE2; ++a)
         gbytFlashDat[a] = static_cast<uint8_t>(a);
-    gbytFlashDat[0xEA7F] = 0x12;
-    gbytFlashDat[0xEAE3] = 0x34;
+    gbytFlashDat[0xEA85] = 0xFF;
+    const FlashImage before = gbytFlashDat;
     modAdjMore::ShowGridMenu();
-    for (int a = 0xEA80; a <= 0xEAE2; ++a)
-        ASSERT_EQ(gbytFlashDat[a], 0xFF) << Qt::hex << a;
-    EXPECT_EQ(gbytFlashDat[0xEA7F], 0x12);
-    EXPECT_EQ(gbytFlashDat[0xEAE3], 0x34);
-    for (int r = 1; r <= 99; ++r)
-        ASSERT_EQ(grid.textMatrix(r, 1), QString()) << r;
+    EXPECT_EQ(gbytFlashDat, before);
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("128")); // 0xEA80 holds 0x80
+    EXPECT_EQ(grid.textMatrix(6, 1), QString());             // "无"
+    EXPECT_EQ(grid.textMatrix(99, 1), QStringLiteral("226"));
 }
 
 } // namespace

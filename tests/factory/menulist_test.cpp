@@ -42,10 +42,10 @@ TEST_F(MenuList, NamesOfferedAndShown) {
 
     FlashImage image{};
     image[0xEA80] = 2;    // slot 1: name 3
-    image[0xEA81] = 3;    // slot 2: beyond the names
+    image[0xEA81] = 3;    // slot 2: beyond the names, shown as the radio holds it
     image[0xEAE2] = 0xFF; // slot 99: none
     EXPECT_EQ(modAdjMore::MenuSlotText(image, 1), QStringLiteral("Gamma"));
-    EXPECT_EQ(modAdjMore::MenuSlotText(image, 2), QString());
+    EXPECT_EQ(modAdjMore::MenuSlotText(image, 2), QStringLiteral("3"));
     EXPECT_EQ(modAdjMore::MenuSlotText(image, 99), QString());
 }
 

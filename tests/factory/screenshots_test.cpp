@@ -1,21 +1,28 @@
-// Not run by default: renders the chip adjust window (each tab, with and without its protected panels) and
-// the access-code prompt into PNG files under /tmp/kr-factory-shots, to look at by eye
-// (--gtest_also_run_disabled_tests).
+// Not run by default: renders the chip adjust window (each tab, with and without its protected panels), the
+// production window (full and collapsed) and the access-code prompt into PNG files under
+// /tmp/kr-factory-shots, to look at by eye (--gtest_also_run_disabled_tests).
 
 #include "FactoryWindowFixture.h"
 
 #include "common/MemoryImages.h"
 #include "common/modSoftFace.h"
 #include "factory/AdjDatMap.h"
+#include "factory/AdjDatShow.h"
 #include "factory/ChipWindowSetup.h"
+#include "factory/ContactText.h"
+#include "factory/FrmAdjMode.h"
 #include "factory/FrmAdjMore.h"
 #include "factory/FrmInputCode.h"
 #include "factory/modAdjMode.h"
+#include "link/LinkStart.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -67,6 +74,37 @@ TEST_F(Screenshots, DISABLED_ChipWindow) {
     prompt.txtInputCode->setText(QStringLiteral("58302946"));
     prompt.show();
     save(prompt, QStringLiteral("prompt"));
+}
+
+TEST_F(Screenshots, DISABLED_ProductionWindow) {
+    QDir().mkpath(QStringLiteral("/tmp/kr-factory-shots"));
+    writeFile(QStringLiteral("torvash.def"),
+              QStringLiteral(
+                  "[Config]\r\n0=KR-P5\r\n1=KR-P6 宽带版\r\nLastSel=1\r\n[CompanyName]\r\n3=北方电子\r\n")
+                  .toUtf8());
+    for (int a = 0xE800; a <= 0xEBFF; ++a)
+        gbytFlashDat[a] = static_cast<uint8_t>(a * 37);
+    for (int a = 0xF800; a <= 0xF87F; ++a)
+        gbytFlashDat[a] = static_cast<uint8_t>(a * 11);
+    gbytFlashDat[0xEA0A] = 3;
+    gblnTm = true;
+    modAdjMode::AdjDatShow();
+    FrmAdjMode& w = frmAdjMode();
+    // The contact line whole, as it stands during its pause.
+    gintCompanyTagPos = static_cast<int16_t>(contacttext::Text().size() - 1);
+    w.tmrShowCompanyTag_Timer();
+    w.show();
+    save(w, QStringLiteral("production-full"));
+    w.cmdAdjPwr->click();
+    save(w, QStringLiteral("production-collapsed"));
+    w.cmdAdjPwr->click();
+    // The open list is a window of its own: the whole screen shows it over the window.
+    w.cboCompanName->showPopup();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("/tmp/kr-factory-shots/production-company-list.png"));
+    w.cboCompanName->hidePopup();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// Main of the tests of windows: the start-up hooks, headless, scripted dialogs, and no modal loop left
-// running.
+// Main of the tests of windows: the start-up hooks and the windows' connections, headless, scripted dialogs,
+// and no modal loop left running.
 #include "platform/WidgetDialogs.h"
 #include "shell/StartupHooks.h"
+#include "shell/WindowHooks.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     startup::InstallHooks();
+    startup::InstallWindowHooks();
     Dialogs::setProvider(&test::ScriptedDialogs::instance());
     Dialogs::setModalHandler([](QDialog&) {
         ADD_FAILURE() << "a modal window was shown without a handler set by the test";

@@ -1,0 +1,250 @@
+#include "factory/FrmAdjMode.h"
+
+#include "factory/ContactText.h"
+#include "platform/ErrorTrap.h"
+#include "platform/vb.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+using adjdat::Field;
+using adjdat::Kind;
+
+} // namespace
+
+FrmAdjMode::FrmAdjMode() {
+    setObjectName(QStringLiteral("frmAdjMode"));
+    setWindowTitle(QStringLiteral("KR-P5 生产调试 - 1846Rezerezi V1.0  2013.01.08"));
+    CreateFieldControls();
+    CreateOtherControls();
+    BindNames();
+    LayOut();
+    ConnectHandlers();
+
+    // Read and write wait for the user's choice.
+    cmdRead->setEnabled(false);
+    cmdWrite->setEnabled(false);
+    tmrShowCompanyTag.setInterval(contacttext::kTypingMs);
+    tmrShowCompanyTag.start();
+}
+
+void FrmAdjMode::Register(const QString& name, int index, QWidget* widget) {
+    widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+    controls_[{name, index}] = widget;
+}
+
+QWidget* FrmAdjMode::control(const QString& name, int index) const {
+    const auto it = controls_.find({name, index});
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* FrmAdjMode::fieldControl(const Field& field) const {
+    return control(field.control(), field.index);
+}
+
+void FrmAdjMode::CreateFieldControls() {
+    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode)) {
+        switch (field.row->kind) {
+        case Kind::List: {
+            auto* list = new QComboBox(this);
+            list->addItems(adjdat::ListItems(field));
+            list->setCurrentIndex(-1);
+            list->setMaxVisibleItems(20);
+            list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            Register(field.control(), field.index, list);
+            break;
+        }
+        case Kind::Check:
+            Register(field.control(), field.index, new QCheckBox(field.text(), this));
+            break;
+        case Kind::Scroll:
+        case Kind::GridRow:
+        case Kind::NoControl:
+            break;
+        }
+    }
+}
+
+void FrmAdjMode::CreateOtherControls() {
+    const auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        Register(QString::fromLatin1(name), -1, b);
+        return b;
+    };
+    const auto check = [this](const char* name, const QString& caption) {
+        auto* c = new QCheckBox(caption, this);
+        Register(QString::fromLatin1(name), -1, c);
+        return c;
+    };
+    const auto text = [this](const char* name, const QString& initial) {
+        auto* t = new QLineEdit(initial, this);
+        Register(QString::fromLatin1(name), -1, t);
+        return t;
+    };
+
+    cmdPort = button("cmdPort", QStringLiteral("端口"));
+    for (int i : {2, 3}) {
+        optRwSort[i] = new QRadioButton(i == 2 ? QStringLiteral("读取-->调试数据和信道内容")
+                                               : QStringLiteral("写入-->调试数据和信道内容"),
+                                        this);
+        Register(QStringLiteral("optRwSort"), i, optRwSort[i]);
+    }
+    cmdRead = button("cmdRead", QStringLiteral("R"));
+    cmdWrite = button("cmdWrite", QStringLiteral("写入"));
+    QFont bold = cmdWrite->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.5);
+    cmdWrite->setFont(bold);
+    cboModel = new QComboBox(this);
+    Register(QStringLiteral("cboModel"), -1, cboModel);
+    chkAutoWr = check("chkAutoWr", QStringLiteral("自动写入"));
+    txtWrInterval = text("txtWrInterval", QString());
+    txtWrRightCnt = text("txtWrRightCnt", QStringLiteral("0"));
+    cmdZero = button("cmdZero", QStringLiteral("清零"));
+    chkExitTryCom = check("chkExitTryCom", QStringLiteral("退出尝试"));
+    cmdReadDat = button("cmdReadDat", QStringLiteral("读取文件"));
+    cmdSaveDat = button("cmdSaveDat", QStringLiteral("S"));
+    cmdAdjDevSql = button("cmdAdjDevSql", QStringLiteral("调静噪"));
+    cmdAutoTest = button("cmdAutoTest", QStringLiteral("自动调试"));
+    cmdAdjPwr = button("cmdAdjPwr", QStringLiteral("调功率"));
+    cmdReset24C08 = button("cmdReset24C08", QStringLiteral("复位24C64"));
+
+    chkOnlineAdj = check("chkOnlineAdj", QStringLiteral("在线调试"));
+    chkBps = check("chkBps", QStringLiteral("高速"));
+    chkAutoShowFlash = check("chkAutoShowFlash", QStringLiteral("刷"));
+    chkCom9600 = check("chkCom9600", QStringLiteral("9600BPS"));
+    chkNoWrFreAdj = check("chkNoWrFreAdj", QStringLiteral("不写入频率微调"));
+    cboMenuSort = new QComboBox(this);
+    for (int v = 0; v <= 255; ++v)
+        cboMenuSort->addItem(QString::number(v));
+    cboMenuSort->setCurrentIndex(-1);
+    cboMenuSort->setMaxVisibleItems(20);
+    Register(QStringLiteral("cboMenuSort"), -1, cboMenuSort);
+    cmdFlash = button("cmdFlash", QStringLiteral("F"));
+    cmdKey = button("cmdKey", QStringLiteral("K"));
+    cmdSoft = button("cmdSoft", QStringLiteral("S"));
+}
+
+void FrmAdjMode::BindNames() {
+    for (size_t i = 0; i < cboPwrAdj.size(); ++i)
+        cboPwrAdj[i] = static_cast<QComboBox*>(control(QStringLiteral("cboPwrAdj"), static_cast<int>(i)));
+    for (size_t i = 0; i < cboFreBand.size(); ++i)
+        cboFreBand[i] = static_cast<QComboBox*>(control(QStringLiteral("cboFreBand"), static_cast<int>(i)));
+    cboCryFre = static_cast<QComboBox*>(control(QStringLiteral("cboCryFre")));
+    cboCryFre->setToolTip(QStringLiteral("晶体频率选择,在PB352中,默认的晶体频率为26MHz"));
+    cboCompanName = static_cast<QComboBox*>(control(QStringLiteral("cboCompanName")));
+    chkRadioFre = static_cast<QCheckBox*>(control(QStringLiteral("chkRadioFre")));
+    chkBpsHlPara = static_cast<QCheckBox*>(control(QStringLiteral("chkBpsHlPara")));
+}
+
+void FrmAdjMode::ConnectHandlers() {
+    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode)) {
+        QWidget* widget = fieldControl(field);
+        const auto run = guardedSlot([this, field] { RunFieldHandler(field); });
+        if (field.row->kind == Kind::List)
+            // A user's choice runs the handler even when it picks the entry already chosen.
+            connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this, run);
+        else if (field.row->kind == Kind::Check)
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this, run);
+    }
+    const auto clicked = [this](QPushButton* button, void (FrmAdjMode::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guardedSlot([this, handler] { (this->*handler)(); }));
+    };
+    clicked(cmdPort, &FrmAdjMode::cmdPort_Click);
+    clicked(cmdRead, &FrmAdjMode::cmdRead_Click);
+    clicked(cmdWrite, &FrmAdjMode::cmdWrite_Click);
+    clicked(cmdAdjPwr, &FrmAdjMode::cmdAdjPwr_Click);
+    clicked(cmdAdjDevSql, &FrmAdjMode::cmdAdjDevSql_Click);
+    clicked(cmdKey, &FrmAdjMode::cmdKey_Click);
+    clicked(cmdFlash, &FrmAdjMode::cmdFlash_Click);
+    clicked(cmdSoft, &FrmAdjMode::cmdSoft_Click);
+    clicked(cmdAutoTest, &FrmAdjMode::cmdAutoTest_Click);
+    for (int i : {2, 3})
+        connect(optRwSort[i], &QRadioButton::toggled, this, guardedSlot([this, i](bool chosen) {
+                    if (chosen)
+                        optRwSort_Click(i);
+                }));
+    connect(chkBps, &QCheckBox::toggled, this, guardedSlot([this] { chkBps_Click(); }));
+    connect(chkAutoShowFlash, &QCheckBox::toggled, this, guardedSlot([this] { chkAutoShowFlash_Click(); }));
+    connect(&tmrShowCompanyTag, &QTimer::timeout, this, guardedSlot([this] { tmrShowCompanyTag_Timer(); }));
+    connect(&tmrAutoShowFlash, &QTimer::timeout, this, guardedSlot([this] { tmrAutoShowFlash_Timer(); }));
+}
+
+int FrmAdjMode::ControlValue(const Field& field) const {
+    QWidget* widget = fieldControl(field);
+    if (field.row->kind == Kind::List)
+        return static_cast<QComboBox*>(widget)->currentIndex();
+    if (field.row->kind == Kind::Check)
+        return static_cast<QCheckBox*>(widget)->isChecked() ? 1 : 0;
+    return -1;
+}
+
+void FrmAdjMode::SetControlValue(const Field& field, int value) {
+    QWidget* widget = fieldControl(field);
+    if (field.row->kind == Kind::List) {
+        static_cast<QComboBox*>(widget)->setCurrentIndex(value);
+        RunFieldHandler(field);
+    } else if (field.row->kind == Kind::Check) {
+        static_cast<QCheckBox*>(widget)->setChecked(value != 0);
+    }
+}
+
+void FrmAdjMode::RunFieldHandler(const Field& field) {
+    const QString name = field.control();
+    if (name == QLatin1StringView("cboPwrAdj"))
+        cboPwrAdj_Click(field.index);
+    else if (name == QLatin1StringView("cboCryFre"))
+        cboCryFre_Click();
+    else if (name == QLatin1StringView("chkRadioFre"))
+        chkRadioFre_Click();
+    else if (name == QLatin1StringView("chkBpsHlPara"))
+        chkBpsHlPara_Click();
+    else if (name == QLatin1StringView("cboFreBand"))
+        cboFreBand_Click(field.index);
+    else if (name == QLatin1StringView("cboCompanName"))
+        cboCompanName_Click();
+}
+
+adjmode::HeightSwitch FrmAdjMode::Heights() const {
+    const int frameExtra = frameGeometry().height() - height();
+    // Collapsed, the window ends where the option panel begins.
+    const int collapsed = frameExtra + panels_->y() + fraOptPara->y();
+    const int full = frameExtra + panels_->y() + panels_->sizeHint().height();
+    return adjmode::ScaledHeights(collapsed, full);
+}
+
+void FrmAdjMode::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The panels keep their height: a shorter window shows the top ones only.
+    panels_->setGeometry(0, 0, width(), std::max(panels_->sizeHint().height(), height()));
+}
+
+void FrmAdjMode::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Shown, the controls have their final fonts: the window opens at its full height.
+    const QSize natural = panels_->sizeHint();
+    resize(std::max(width(), natural.width()), natural.height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FrmAdjMode::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    unload<FrmAdjMode>();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// What start-up connects between the windows' subsystems once the windows library is there: the factory's
+// adjust display refresh after every channel-data file load and every edit of the image by hand. Called
+// once, after InstallHooks and before any window loads.
+
+namespace startup {
+
+void InstallWindowHooks();
+
+} // namespace startup
