@@ -23,6 +23,20 @@ using test::StandInCatalog;
 constexpr std::array<uint8_t, 5> kV10 = {0x10, 0x36, 0x06, 0x68, 0x66};
 constexpr std::array<uint8_t, 5> kV11 = {0x11, 0x41, 0x07, 0x20, 0x66};
 
+// The firmware window as the write sequence sees it: its box, and the models it was told to show.
+class RecordingWindow final : public firmware::FirmwareWindow {
+public:
+    bool writeChosenVersion() override {
+        ++touches;
+        return ticked;
+    }
+    void chooseNewest(int model) override { chosen.push_back(model); }
+
+    bool ticked = false;
+    int touches = 0;
+    std::vector<int> chosen;
+};
+
 class FirmwareWrite : public test::TransferTest {
 protected:
     void SetUp() override {
@@ -40,6 +54,7 @@ protected:
         catalog.addVersion(106, "2", "024101016A",
                            {.stamp = {0x02, 0x41, 0x01, 0x01, 0x6A}, .adjustMark = 0x21});
         firmware::setCatalog(&catalog);
+        firmware::setWindow(&window);
         gblnChDatMode = true;
         gblnAutoUpdate = true;
     }
@@ -62,6 +77,7 @@ protected:
     }
 
     StandInCatalog catalog;
+    RecordingWindow window;
 };
 
 enum class Outcome { DataPages, Firmware, Refused };
@@ -163,14 +179,18 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
         setRadio(c.radioStamp, c.model);
         sim.setModelFlag(c.modelFlag);
         gblnAutoUpdate = c.autoUpdate;
-        firmware::gFlashSoftChoice = {.chkWrSelectSoftVer = c.writeChosenVersion};
+        window = {};
+        window.ticked = c.writeChosenVersion;
         shown = {};
         fillDistinct();
         const FlashImage unchanged = imageWithBandLimitsCopied();
 
         EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
         // The catalogue and the model flag are consulted only with automatic update on.
-        EXPECT_EQ(sim.received(radiosim::ReadMem), c.autoUpdate && c.model >= 100 && c.model <= 125 ? 3 : 2);
+        const bool consulted = c.autoUpdate && c.model >= 100 && c.model <= 125;
+        EXPECT_EQ(sim.received(radiosim::ReadMem), consulted ? 3 : 2);
+        // Only then is the firmware window touched, once.
+        EXPECT_EQ(window.touches, consulted ? 1 : 0);
         const QStringList frames = framesReceived();
         switch (c.outcome) {
         case Outcome::DataPages:
@@ -178,6 +198,7 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
             EXPECT_EQ(sim.pagesWritten(), test::pages(50, 57, {59}));
             EXPECT_EQ(frames.mid(frames.size() - 2), (QStringList{"hello", "finish after other pages"}));
             EXPECT_TRUE(gbytFlashDat == unchanged);
+            EXPECT_TRUE(window.chosen.empty());
             break;
         case Outcome::Firmware: {
             EXPECT_FALSE(gblnComErr) << sim.describeLog();
@@ -185,8 +206,7 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
             // The program pages end the write without a hello before the finish.
             EXPECT_EQ(frames.last(), "finish after program pages, firmware stamp now 1141072066");
             EXPECT_TRUE(frames[frames.size() - 2].startsWith("write page 59,"));
-            EXPECT_EQ(firmware::gFlashSoftChoice.cboModelSelect, 102);
-            EXPECT_EQ(firmware::gFlashSoftChoice.cboSoftVer, 1);
+            EXPECT_EQ(window.chosen, std::vector<int>{102});
             for (int p : test::pages(7, 57, {59}))
                 EXPECT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), imagePage(p)) << "page " << p;
             // The program area now holds the firmware; channel data and settings are the user's.
