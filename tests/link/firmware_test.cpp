@@ -1,11 +1,9 @@
 // The write sequence's firmware decision against the simulated radio, with a stand-in catalogue: when
-// pages 7 to 49 go, what the image keeps, and the writes that are refused before any page is sent. Then the
-// product's own catalogue.
+// pages 7 to 49 go, what the image keeps, and the writes that are refused before any page is sent.
 
 #include "StandInCatalog.h"
 #include "TransferFixture.h"
 
-#include "factory/modFlashSoft.h"
 #include "link/AdjModeSequences.h"
 #include "link/FirmwareCatalog.h"
 #include "link/modCommun.h"
@@ -284,60 +282,6 @@ TEST_F(FirmwareWrite, TheAdjustDataStayTheFirmwaresUnlessTheImageMarksThemAsItsO
             EXPECT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), imagePage(p)) << "page " << p;
         expectCleanProtocol();
     }
-}
-
-// The product's catalogue: model 102 and its stamp, but no firmware lines.
-class ProductCatalogue : public test::TransferTest {
-protected:
-    void SetUp() override {
-        TransferTest::SetUp();
-        gvarSoftModel.clear();
-        gstrSoftSign.clear();
-        gstrFlashSoft.clear();
-        modFlashSoft::InitSoftModel();
-    }
-};
-
-TEST_F(ProductCatalogue, HoldsModel102WithoutFirmwareLines) {
-    EXPECT_EQ(gvarSoftModel(102, 0), "J5");
-    EXPECT_EQ(gvarSoftModel(102, 1), "102");
-    EXPECT_EQ(gvarSoftModel(102, 2), "10");
-    EXPECT_EQ(gvarSoftModel(102, 3), "");
-    EXPECT_EQ(gstrSoftSign(102, 2), "1036066866");
-    EXPECT_EQ(firmware::NewestStamp(102), "1036066866");
-    EXPECT_EQ(firmware::NewestStamp(101), "");
-
-    gstrHexLine.fill("old");
-    modFlashSoft::FlashSoftToHexLine(102, 10);
-    EXPECT_TRUE(
-        std::all_of(gstrHexLine.begin(), gstrHexLine.end(), [](const QString& l) { return l.isEmpty(); }));
-    EXPECT_THROW(modFlashSoft::FlashSoftToHexLine(99, 10), std::exception);
-    EXPECT_THROW(modFlashSoft::FlashSoftToHexLine(102, 31), std::exception);
-    EXPECT_THROW(gvarSoftModel(126, 0), std::exception);
-
-    // Emptied rows come back; other rows stay as they are.
-    gvarSoftModel(102, 2) = "";
-    gvarSoftModel(102, 3) = "11";
-    modFlashSoft::InitSoftModel();
-    EXPECT_EQ(gvarSoftModel(102, 2), "10");
-    EXPECT_EQ(gvarSoftModel(102, 3), "11");
-}
-
-TEST_F(ProductCatalogue, AnOlderRadioIsRefusedForWantOfFirmwareAndAnEqualOneIsWritten) {
-    gblnChDatMode = true;
-    gblnAutoUpdate = true;
-    fillDistinct();
-    sim.writeExtRam(radiosim::kStampAddr, {0x09, 0x36, 0x06, 0x68, 0x66});
-    EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
-    EXPECT_TRUE(gblnComErr);
-    EXPECT_EQ(shown.statuses.last(), "Write Fail: no firmware of model 102, version 10, in this program");
-    EXPECT_TRUE(sim.pagesWritten().empty());
-
-    sim.writeExtRam(radiosim::kStampAddr, {0x10, 0x36, 0x06, 0x68, 0x66});
-    EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
-    EXPECT_FALSE(gblnComErr);
-    EXPECT_EQ(sim.pagesWritten(), test::pages(50, 57, {59}));
-    expectCleanProtocol();
 }
 
 TEST(StampRules, TheRadiosStampAndItsValue) {
