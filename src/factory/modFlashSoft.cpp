@@ -2,11 +2,13 @@
 
 #include "platform/vb.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using namespace firmware;
-
-constexpr int kVersionLast = 30;
+using modFlashSoft::kVersionLast;
 
 void checkModelRow(int model, int row) {
     if (model < kModelFirst || model > kModelLast || row < 0 || row > kRowLast)
@@ -20,6 +22,21 @@ void checkModelVersionLine(int model, int version, int line) {
                   QStringLiteral("firmware lines (%1, %2, %3)").arg(model).arg(version).arg(line));
 }
 
+std::optional<std::vector<modFlashSoft::CarriedVersion>>& testCarried() {
+    static std::optional<std::vector<modFlashSoft::CarriedVersion>> versions;
+    return versions;
+}
+
+// The carried versions of one model, oldest first.
+std::vector<const modFlashSoft::CarriedVersion*> versionsOf(int model) {
+    std::vector<const modFlashSoft::CarriedVersion*> versions;
+    for (const auto& v : modFlashSoft::Carried())
+        if (v.model == model)
+            versions.push_back(&v);
+    std::sort(versions.begin(), versions.end(), [](auto* a, auto* b) { return a->version < b->version; });
+    return versions;
+}
+
 class ProductCatalog final : public FirmwareCatalog {
 public:
     QString softModel(int model, int row) const override {
@@ -29,16 +46,10 @@ public:
         return inRange(model, row) ? gstrSoftSign(model, row) : QString();
     }
     QStringList flashSoft(int model, int version) const override {
-        QStringList lines;
-        if (model < kModelFirst || model > kModelLast || version < 0 || version > kVersionLast)
-            return lines;
-        for (int i = 0; i <= kHexLineLast; ++i) {
-            const QString line = gstrFlashSoft(model, version, i);
-            if (line.isEmpty())
-                break;
-            lines.append(line);
-        }
-        return lines;
+        for (const auto& v : modFlashSoft::Carried())
+            if (v.model == model && v.version == version)
+                return v.lines;
+        return {};
     }
 
 private:
@@ -84,15 +95,68 @@ void FlashSoftLines::clear() {
 
 namespace modFlashSoft {
 
+std::vector<CarriedVersion> CarriedFrom(std::span<const carried::Version> table) {
+    std::vector<CarriedVersion> versions;
+    for (const carried::Version& v : table) {
+        CarriedVersion version{v.model, QString::fromUtf8(v.name), v.version, {}};
+        for (int i = 0; i < v.lineCount; ++i)
+            version.lines.append(QString::fromLatin1(v.lines[i]));
+        versions.push_back(std::move(version));
+    }
+    return versions;
+}
+
+const std::vector<CarriedVersion>& Carried() {
+    if (testCarried())
+        return *testCarried();
+    static const std::vector<CarriedVersion> product = CarriedFrom(carried::productFirmware());
+    return product;
+}
+
+void setCarried(std::vector<CarriedVersion> versions) {
+    testCarried() = std::move(versions);
+}
+
+void resetCarried() {
+    testCarried().reset();
+}
+
+const std::map<int, QString>& KnownModelNames() {
+    static const std::map<int, QString> names = {{102, QStringLiteral("J5")}};
+    return names;
+}
+
+QString FindStamp(std::span<const QString> lines, int lastLine) {
+    const int last = std::min<int>(lastLine, static_cast<int>(lines.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (lines[i].startsWith(kStampRecordHead))
+            return lines[i].mid(kStampRecordHead.size(), kStampDigits);
+    return {};
+}
+
 void InitSoftModel() {
-    gvarSoftModel(102, 0) = QStringLiteral("J5");
-    gvarSoftModel(102, 1) = QString::number(102);
-    gvarSoftModel(102, 2) = QStringLiteral("10");
-    gstrSoftSign(102, 2) = QStringLiteral("1036066866");
+    for (const auto& [model, name] : KnownModelNames()) {
+        gvarSoftModel(model, 0) = name;
+        gvarSoftModel(model, 1) = QString::number(model);
+    }
+    for (int model = kModelFirst; model <= kModelLast; ++model) {
+        const auto versions = versionsOf(model);
+        int row = kVersionRowFirst;
+        for (const CarriedVersion* v : versions) {
+            gvarSoftModel(model, 0) = v->name;
+            gvarSoftModel(model, 1) = QString::number(model);
+            gvarSoftModel(model, row) = QString::number(v->version);
+            gstrSoftSign(model, row) = FindStamp(v->lines, kHexLineLast);
+            ++row;
+        }
+    }
 }
 
 void FlashSoftToHexLine(int16_t model, int16_t version) {
     checkModelVersionLine(model, version, 0);
+    for (const CarriedVersion* v : versionsOf(model))
+        for (int i = 0; i < v->lines.size() && i <= kHexLineLast; ++i)
+            gstrFlashSoft(model, v->version, i) = v->lines[i];
     for (int i = 0; i <= kHexLineLast; ++i)
         gstrHexLine[i] = gstrFlashSoft(model, version, i);
 }

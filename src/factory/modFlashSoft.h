@@ -3,18 +3,21 @@
 // each version's firmware as Intel HEX lines, and the copy of a version into the HEX loader's line table.
 // Start-up installs it as the product's catalogue of the link.
 //
-// This program carries the entry of model 102 (name, code, version "10" and its stamp) but not that
-// version's firmware bytes: they are the radio maker's, and none were supplied. So FlashSoftToHexLine
-// yields no lines, and the write sequence sends no firmware, until real lines are filled in here.
+// A version row exists only for firmware the program carries: the lines the build compiled in from the
+// converter's output files under resources/firmware. The model names the program knows stand in row 0
+// without any version, so a write never finds a version it has no lines for.
 
+#include "factory/CarriedFirmware.h"
 #include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,14 +51,44 @@ inline FlashSoftLines gstrFlashSoft;
 
 namespace modFlashSoft {
 
-// Writes the catalogue entry of model 102: name, code text, version "10" in row 2 and its stamp. Nothing
-// else, so it restores an emptied row 2 and leaves other rows alone.
+constexpr int kVersionLast = 30; // version numbers run from 0 to 30
+// A line that begins so is the 16-byte record at 0x1C20, whose first five data bytes are the stamp.
+inline const QString kStampRecordHead = QStringLiteral(":101C2000");
+constexpr int kStampDigits = 10;
+
+// One version of carried firmware.
+struct CarriedVersion {
+    int model = 0;
+    QString name;
+    int version = 0;
+    QStringList lines; // up to and including the end record
+};
+
+// The firmware this program carries: what the build compiled in, unless a test carried other versions.
+const std::vector<CarriedVersion>& Carried();
+void setCarried(std::vector<CarriedVersion> versions);
+// Back to what the build compiled in.
+void resetCarried();
+std::vector<CarriedVersion> CarriedFrom(std::span<const carried::Version> table);
+
+// The names of the models the program knows, carried firmware or not.
+const std::map<int, QString>& KnownModelNames();
+
+// The ten stamp digits that follow kStampRecordHead in the first line of lines 0 to lastLine that begins
+// with it; empty when none does.
+QString FindStamp(std::span<const QString> lines, int lastLine);
+
+// Writes the catalogue entries of the known names and of every carried version: name, code text, the
+// version texts in rows 2 on (oldest first) and their stamps. Nothing else, so it restores rows that the
+// firmware window emptied and leaves other rows alone.
 void InitSoftModel();
-// Copies the lines of that model and version into gstrHexLine (all 4001 entries; a version without lines
-// empties the table). A model code or version number out of range raises before anything is copied.
+// Stores the lines of every carried version of the model into gstrFlashSoft, then copies the lines of that
+// model and version into gstrHexLine (all 4001 entries; a version without lines empties the table). A model
+// code or version number out of range raises before anything is copied.
 void FlashSoftToHexLine(int16_t model, int16_t version);
 
-// The catalogue above as the write sequence reads it.
+// The catalogue above as the write sequence reads it; a version's lines come straight from the carried
+// firmware.
 const firmware::FirmwareCatalog& Catalog();
 
 } // namespace modFlashSoft

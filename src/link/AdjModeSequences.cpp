@@ -90,13 +90,18 @@ Decision decideFirmware(const FlashImage& saved) {
     if (gblnModelFallback)
         radioStamp = kZeroStamp;
 
-    bool update = radioStamp != catalogStamp && StampValue(radioStamp) < StampValue(catalogStamp);
-    if (firmware::gFlashSoftChoice.chkWrSelectSoftVer)
-        update = true;
-    if (!update)
+    const bool older = radioStamp != catalogStamp && StampValue(radioStamp) < StampValue(catalogStamp);
+    // Reading the firmware window's box loads the window when it is not loaded yet.
+    firmware::FirmwareWindow* window = firmware::window();
+    const bool chosen = window && window->writeChosenVersion();
+    if (!older && !chosen)
         return Decision::NoFirmware;
+    if (window)
+        window->chooseNewest(model);
 
-    const firmware::LoadOutcome loaded = firmware::SelectNewestVersion(model);
+    // What the window chose is loaded again from the catalogue, just before it is sent: the window's own
+    // load leaves the data area alone, and the image must hold exactly the catalogue's lines.
+    const firmware::LoadOutcome loaded = firmware::LoadNewestVersion(model);
     switch (loaded.problem) {
     case firmware::LoadOutcome::None:
         break;

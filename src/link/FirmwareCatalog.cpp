@@ -2,7 +2,6 @@
 
 #include "common/MemoryImages.h"
 #include "link/HexLoader.h"
-#include "link/LinkNotifier.h"
 #include "platform/vb.h"
 
 namespace firmware {
@@ -17,6 +16,7 @@ public:
 };
 
 const FirmwareCatalog* installed = nullptr;
+FirmwareWindow* installedWindow = nullptr;
 const FirmwareCatalog* product = nullptr;
 CatalogFill productFill = nullptr;
 
@@ -31,6 +31,14 @@ const FirmwareCatalog& catalog() {
 
 void setCatalog(const FirmwareCatalog* catalog) {
     installed = catalog;
+}
+
+FirmwareWindow* window() {
+    return installedWindow;
+}
+
+void setWindow(FirmwareWindow* window) {
+    installedWindow = window;
 }
 
 void setProductCatalog(const FirmwareCatalog* catalog, CatalogFill fill) {
@@ -54,7 +62,7 @@ QString NewestStamp(int model) {
     return catalog().softSign(model, NewestVersionRow(model));
 }
 
-LoadOutcome SelectNewestVersion(int model) {
+LoadOutcome LoadNewestVersion(int model) {
     const int row = NewestVersionRow(model);
     if (row < kVersionRowFirst)
         return {LoadOutcome::NoVersion, {}, {}};
@@ -76,10 +84,6 @@ LoadOutcome SelectNewestVersion(int model) {
         gstrHexLine[i] =
             static_cast<qsizetype>(i) < lines.size() ? lines[static_cast<qsizetype>(i)] : QString();
     gbytFlashDat = loaded;
-
-    gFlashSoftChoice.cboModelSelect = model;
-    gFlashSoftChoice.cboSoftVer = row - kVersionRowFirst;
-    emit LinkNotifier::instance().firmwareSelected(model, row - kVersionRowFirst);
     return {};
 }
 

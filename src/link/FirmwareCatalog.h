@@ -3,9 +3,8 @@
 // version texts and their stamps, the HEX lines of a version, and "load this version into the image".
 //
 // The product's catalogue is installed at start-up by the code that owns it; tests put a catalogue of their
-// own in its place.
-// The firmware window's choices live in gFlashSoftChoice until that window exists to own them; the window
-// shows and sets them.
+// own in its place. The firmware window owns its choices; the write sequence reaches it through the window
+// hook that start-up installs.
 
 #include <QString>
 #include <QStringList>
@@ -46,14 +45,19 @@ void setProductCatalog(const FirmwareCatalog* catalog, CatalogFill fill);
 // Fills the product's catalogue; the link runs it each time it is prepared.
 void FillProductCatalog();
 
-// The firmware window's choices: the model list's index (the model code, -1 for none), the version list's
-// index (row - 2, -1 for none), and its box "write the selected version" (chkWrSelectSoftVer).
-struct FlashSoftChoice {
-    int cboModelSelect = -1;
-    int cboSoftVer = -1;
-    bool chkWrSelectSoftVer = false;
+// What the write sequence asks of the firmware window. Each call touches the window, which loads it when it
+// is not loaded. Without an installed window the box reads unticked and a choice shows nowhere.
+class FirmwareWindow {
+public:
+    virtual ~FirmwareWindow() = default;
+    // Its box "write the selected version" (chkWrSelectSoftVer) is ticked.
+    virtual bool writeChosenVersion() = 0;
+    // Shows the model chosen in its model list and the model's newest version chosen in its version list.
+    virtual void chooseNewest(int model) = 0;
 };
-inline FlashSoftChoice gFlashSoftChoice;
+FirmwareWindow* window();
+// nullptr: no window.
+void setWindow(FirmwareWindow* window);
 
 // The row of the newest version of a model: the row before the first empty one of rows 2 to 30; 30 when
 // none is empty; 1 when the model has no version.
@@ -70,11 +74,11 @@ struct LoadOutcome {
     bool ok() const { return problem == None; }
 };
 
-// Chooses the model's newest version in the firmware window's lists and loads it into the flash image:
-// its lines into the line table gstrHexLine (the entries after them emptied), then the HEX loader over
-// the program area, 0 to glngSoftLastAddr. Nothing changes when the catalogue has no lines for the version
-// or they do not load.
-LoadOutcome SelectNewestVersion(int model);
+// Loads the model's newest version from the catalogue into the flash image: its lines into the line table
+// gstrHexLine (the entries after them emptied), then the HEX loader over the program area, 0 to
+// glngSoftLastAddr, with the records above it stored too. Nothing changes when the catalogue has no lines
+// for the version or they do not load.
+LoadOutcome LoadNewestVersion(int model);
 
 // The stamp that the image's identification block carries, as ten hexadecimal digits.
 QString ImageStamp();

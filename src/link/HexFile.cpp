@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace modGridFlash {
 
 HexFileResult HexFileToFlashDat(const QString& path, int32_t last) {
@@ -19,6 +21,8 @@ HexFileResult HexFileToFlashDat(const QString& path, int32_t last) {
     file.close();
     const QStringList lines = SplitHexText(bytes);
     result.load = LoadHexLines(lines, last, gbytFlashDat);
+    if (result.load.ok())
+        std::copy(lines.begin(), lines.begin() + result.load.end + 1, gstrHexLine.begin());
     return result;
 }
 

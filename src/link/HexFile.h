@@ -14,7 +14,9 @@ struct HexFileResult {
     bool ok() const { return readError.isEmpty() && load.ok(); }
 };
 
-// Loads the file into gbytFlashDat: 0 to last filled with the HEX fill, then the records.
+// Loads the file into gbytFlashDat: 0 to last filled with the HEX fill, then the records. A file that loads
+// also becomes the firmware in hand: its lines up to and including the end record go into gstrHexLine from
+// entry 0, and the entries after them keep what they held.
 HexFileResult HexFileToFlashDat(const QString& path, int32_t last);
 
 } // namespace modGridFlash

@@ -127,7 +127,7 @@ HexLoadResult LoadHexLines(std::span<const QString> lines, int32_t last, FlashIm
     for (const Record& r : records)
         std::copy(r.data.begin(), r.data.end(), scratch.begin() + r.address);
     image = scratch;
-    return {};
+    return {HexLoadResult::None, -1, end};
 }
 
 HexLoadResult HexLineToFlashDat(int32_t last) {

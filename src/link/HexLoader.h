@@ -43,6 +43,7 @@ struct HexLoadResult {
     };
     Problem problem = None;
     int line = -1; // 0-based index of the line at fault
+    int end = -1;  // after a load: the index of the end record
 
     bool ok() const { return problem == None; }
     // Why the load was refused, in the UI language ("line 12: checksum wrong").

@@ -91,8 +91,6 @@ signals:
     void gridSnapshot(int grid);
     // A flash transfer ended; the raw window re-arms its automatic write and counts successful writes.
     void flashTransferEnded(bool write, bool failed);
-    // The write sequence chose a firmware version (the firmware window's model and version lists).
-    void firmwareSelected(int model, int versionIndex);
     // A run started to hold the link (true) or the last one let it go (false). While it is held, the
     // windows keep every control that would start another run disabled.
     void linkHeld(bool held);

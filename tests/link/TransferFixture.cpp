@@ -15,11 +15,12 @@ void TransferTest::SetUp() {
     gbytExtRamDat.fill(0);
     gblnFlashPageSel.reset();
     gblnAutoUpdate = false;
-    firmware::gFlashSoftChoice = {};
+    firmware::setWindow(nullptr);
 }
 
 void TransferTest::TearDown() {
     firmware::setCatalog(nullptr);
+    firmware::setWindow(nullptr);
     SimLinkTest::TearDown();
 }
 

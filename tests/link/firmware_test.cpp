@@ -1,11 +1,9 @@
 // The write sequence's firmware decision against the simulated radio, with a stand-in catalogue: when
-// pages 7 to 49 go, what the image keeps, and the writes that are refused before any page is sent. Then the
-// product's own catalogue.
+// pages 7 to 49 go, what the image keeps, and the writes that are refused before any page is sent.
 
 #include "StandInCatalog.h"
 #include "TransferFixture.h"
 
-#include "factory/modFlashSoft.h"
 #include "link/AdjModeSequences.h"
 #include "link/FirmwareCatalog.h"
 #include "link/modCommun.h"
@@ -22,6 +20,20 @@ using test::StandInCatalog;
 
 constexpr std::array<uint8_t, 5> kV10 = {0x10, 0x36, 0x06, 0x68, 0x66};
 constexpr std::array<uint8_t, 5> kV11 = {0x11, 0x41, 0x07, 0x20, 0x66};
+
+// The firmware window as the write sequence sees it: its box, and the models it was told to show.
+class RecordingWindow final : public firmware::FirmwareWindow {
+public:
+    bool writeChosenVersion() override {
+        ++touches;
+        return ticked;
+    }
+    void chooseNewest(int model) override { chosen.push_back(model); }
+
+    bool ticked = false;
+    int touches = 0;
+    std::vector<int> chosen;
+};
 
 class FirmwareWrite : public test::TransferTest {
 protected:
@@ -40,6 +52,7 @@ protected:
         catalog.addVersion(106, "2", "024101016A",
                            {.stamp = {0x02, 0x41, 0x01, 0x01, 0x6A}, .adjustMark = 0x21});
         firmware::setCatalog(&catalog);
+        firmware::setWindow(&window);
         gblnChDatMode = true;
         gblnAutoUpdate = true;
     }
@@ -62,6 +75,7 @@ protected:
     }
 
     StandInCatalog catalog;
+    RecordingWindow window;
 };
 
 enum class Outcome { DataPages, Firmware, Refused };
@@ -163,14 +177,18 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
         setRadio(c.radioStamp, c.model);
         sim.setModelFlag(c.modelFlag);
         gblnAutoUpdate = c.autoUpdate;
-        firmware::gFlashSoftChoice = {.chkWrSelectSoftVer = c.writeChosenVersion};
+        window = {};
+        window.ticked = c.writeChosenVersion;
         shown = {};
         fillDistinct();
         const FlashImage unchanged = imageWithBandLimitsCopied();
 
         EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
         // The catalogue and the model flag are consulted only with automatic update on.
-        EXPECT_EQ(sim.received(radiosim::ReadMem), c.autoUpdate && c.model >= 100 && c.model <= 125 ? 3 : 2);
+        const bool consulted = c.autoUpdate && c.model >= 100 && c.model <= 125;
+        EXPECT_EQ(sim.received(radiosim::ReadMem), consulted ? 3 : 2);
+        // Only then is the firmware window touched, once.
+        EXPECT_EQ(window.touches, consulted ? 1 : 0);
         const QStringList frames = framesReceived();
         switch (c.outcome) {
         case Outcome::DataPages:
@@ -178,6 +196,7 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
             EXPECT_EQ(sim.pagesWritten(), test::pages(50, 57, {59}));
             EXPECT_EQ(frames.mid(frames.size() - 2), (QStringList{"hello", "finish after other pages"}));
             EXPECT_TRUE(gbytFlashDat == unchanged);
+            EXPECT_TRUE(window.chosen.empty());
             break;
         case Outcome::Firmware: {
             EXPECT_FALSE(gblnComErr) << sim.describeLog();
@@ -185,8 +204,7 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
             // The program pages end the write without a hello before the finish.
             EXPECT_EQ(frames.last(), "finish after program pages, firmware stamp now 1141072066");
             EXPECT_TRUE(frames[frames.size() - 2].startsWith("write page 59,"));
-            EXPECT_EQ(firmware::gFlashSoftChoice.cboModelSelect, 102);
-            EXPECT_EQ(firmware::gFlashSoftChoice.cboSoftVer, 1);
+            EXPECT_EQ(window.chosen, std::vector<int>{102});
             for (int p : test::pages(7, 57, {59}))
                 EXPECT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), imagePage(p)) << "page " << p;
             // The program area now holds the firmware; channel data and settings are the user's.
@@ -264,60 +282,6 @@ TEST_F(FirmwareWrite, TheAdjustDataStayTheFirmwaresUnlessTheImageMarksThemAsItsO
             EXPECT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), imagePage(p)) << "page " << p;
         expectCleanProtocol();
     }
-}
-
-// The product's catalogue: model 102 and its stamp, but no firmware lines.
-class ProductCatalogue : public test::TransferTest {
-protected:
-    void SetUp() override {
-        TransferTest::SetUp();
-        gvarSoftModel.clear();
-        gstrSoftSign.clear();
-        gstrFlashSoft.clear();
-        modFlashSoft::InitSoftModel();
-    }
-};
-
-TEST_F(ProductCatalogue, HoldsModel102WithoutFirmwareLines) {
-    EXPECT_EQ(gvarSoftModel(102, 0), "J5");
-    EXPECT_EQ(gvarSoftModel(102, 1), "102");
-    EXPECT_EQ(gvarSoftModel(102, 2), "10");
-    EXPECT_EQ(gvarSoftModel(102, 3), "");
-    EXPECT_EQ(gstrSoftSign(102, 2), "1036066866");
-    EXPECT_EQ(firmware::NewestStamp(102), "1036066866");
-    EXPECT_EQ(firmware::NewestStamp(101), "");
-
-    gstrHexLine.fill("old");
-    modFlashSoft::FlashSoftToHexLine(102, 10);
-    EXPECT_TRUE(
-        std::all_of(gstrHexLine.begin(), gstrHexLine.end(), [](const QString& l) { return l.isEmpty(); }));
-    EXPECT_THROW(modFlashSoft::FlashSoftToHexLine(99, 10), std::exception);
-    EXPECT_THROW(modFlashSoft::FlashSoftToHexLine(102, 31), std::exception);
-    EXPECT_THROW(gvarSoftModel(126, 0), std::exception);
-
-    // Emptied rows come back; other rows stay as they are.
-    gvarSoftModel(102, 2) = "";
-    gvarSoftModel(102, 3) = "11";
-    modFlashSoft::InitSoftModel();
-    EXPECT_EQ(gvarSoftModel(102, 2), "10");
-    EXPECT_EQ(gvarSoftModel(102, 3), "11");
-}
-
-TEST_F(ProductCatalogue, AnOlderRadioIsRefusedForWantOfFirmwareAndAnEqualOneIsWritten) {
-    gblnChDatMode = true;
-    gblnAutoUpdate = true;
-    fillDistinct();
-    sim.writeExtRam(radiosim::kStampAddr, {0x09, 0x36, 0x06, 0x68, 0x66});
-    EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
-    EXPECT_TRUE(gblnComErr);
-    EXPECT_EQ(shown.statuses.last(), "Write Fail: no firmware of model 102, version 10, in this program");
-    EXPECT_TRUE(sim.pagesWritten().empty());
-
-    sim.writeExtRam(radiosim::kStampAddr, {0x10, 0x36, 0x06, 0x68, 0x66});
-    EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
-    EXPECT_FALSE(gblnComErr);
-    EXPECT_EQ(sim.pagesWritten(), test::pages(50, 57, {59}));
-    expectCleanProtocol();
 }
 
 TEST(StampRules, TheRadiosStampAndItsValue) {

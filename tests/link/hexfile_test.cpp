@@ -33,6 +33,23 @@ TEST_F(HexFile, LoadsAFileWithEitherLineEnd) {
     }
 }
 
+TEST_F(HexFile, ALoadedFileBecomesTheLineTableUpToItsEndRecord) {
+    gstrHexLine.fill(QStringLiteral("older"));
+    writeFile(QStringLiteral("fw.hex"), ":0300300002337A1E\r\n:00000001FF\r\n:0100400011AE\r\n");
+    ASSERT_TRUE(modGridFlash::HexFileToFlashDat(path(QStringLiteral("fw.hex")), 0xFFFF).ok());
+    EXPECT_EQ(gstrHexLine[0], ":0300300002337A1E");
+    EXPECT_EQ(gstrHexLine[1], ":00000001FF");
+    // Nothing after the end record is copied; the entries after it keep their text.
+    EXPECT_EQ(gstrHexLine[2], "older");
+    EXPECT_EQ(gstrHexLine[4000], "older");
+    EXPECT_EQ(gbytFlashDat[0x40], 0xA5);
+
+    // A file that is refused leaves the line table as it was.
+    writeFile(QStringLiteral("bad.hex"), ":0300300002337A1F\r\n:00000001FF\r\n");
+    EXPECT_FALSE(modGridFlash::HexFileToFlashDat(path(QStringLiteral("bad.hex")), 0xFFFF).ok());
+    EXPECT_EQ(gstrHexLine[0], ":0300300002337A1E");
+}
+
 TEST_F(HexFile, AFileThatCannotBeReadOrLoadedChangesNothing) {
     const FlashImage before = gbytFlashDat;
     const auto missing = modGridFlash::HexFileToFlashDat(path(QStringLiteral("none.hex")), 0xFFFF);

@@ -1,0 +1,163 @@
+// The converter without its window: the files it reads, the stamp it shows, the output it writes, and the
+// files it refuses.
+
+#include "FirmwareLines.h"
+
+#include "common/MemoryImages.h"
+#include "factory/SoftConvert.h"
+#include "factory/modFlashSoft.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/StandInFirmware.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Converter : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        modFlashSoft::setCarried({});
+        gvarSoftModel.clear();
+        modFlashSoft::InitSoftModel();
+    }
+    void TearDown() override {
+        modFlashSoft::resetCarried();
+        gvarSoftModel.clear();
+        ProgramFolderTest::TearDown();
+    }
+    softconvert::Reading read(const QString& name, const QStringList& lines) {
+        writeFile(name, (lines.join("\r\n") + "\r\n").toLatin1());
+        return softconvert::ReadHexFile(path(name));
+    }
+    static QStringList outputLines(const softconvert::Reading& r) {
+        const QString code = QString::number(r.stamp.code);
+        const QByteArray text = softconvert::OutputText(code, QString::number(r.stamp.version),
+                                                        gvarSoftModel(r.stamp.code, 0), r.lines);
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        QStringList lines = QString::fromUtf8(text).split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(Converter, ItsFilesLieUnderTheHomeFolder) {
+    EXPECT_EQ(softconvert::InputFiles(), (QStringList{home() + "/1846S系列/PB2T_RA4/PB2T_RA4.hex",
+                                                      home() + "/1846S系列/PB2T_ZQ514/PB2T_ZQ514.hex",
+                                                      home() + "/1846S系列/PB2T_ZQ737/PB2T_ZQ737.hex",
+                                                      home() + "/1846S系列/PB2T_ZQ737/PB2T_H4100.hex"}));
+    EXPECT_EQ(softconvert::DefaultOutputFile(), home() + "/其它/SoftConvert.txt");
+}
+
+TEST_F(Converter, TheStandInBecomesTheTwoFillProcedures) {
+    const QStringList firmware = standin::FirmwareLines();
+    const auto r = read("J5.hex", firmware);
+    ASSERT_TRUE(r.ok()) << r.text("J5.hex").toStdString();
+    EXPECT_EQ(r.stamp.digits, "1036066866");
+    EXPECT_EQ(r.stamp.version, 10);
+    EXPECT_EQ(r.stamp.day, 6);
+    EXPECT_EQ(r.stamp.code, 102);
+    EXPECT_EQ(r.lines, firmware);
+    EXPECT_EQ(gbytSoftConvDat[0x1C24], 0x66);
+    EXPECT_EQ(gbytSoftConvDat[0x0003], 0xA5);
+
+    const QStringList out = outputLines(r);
+    ASSERT_EQ(out.size(), 3740);
+    EXPECT_EQ(out[0], "[SoftConvert]");
+    EXPECT_EQ(out[1], "Function FlashSoft_J5_102_10H_1000()=###");
+    EXPECT_EQ(out[2], "gstrFlashSoft(102, 10, 0) = \"" + firmware[0] + "\"");
+    EXPECT_EQ(out[2002], "gstrFlashSoft(102, 10, 2000) = \"" + firmware[2000] + "\"");
+    EXPECT_EQ(out[2003], "End Function=###");
+    EXPECT_EQ(out[2004], "Function FlashSoft_J5_102_10H_1001()=###");
+    EXPECT_EQ(out[2005], "gstrFlashSoft(102, 10, 2001) = \"" + firmware[2001] + "\"");
+    EXPECT_EQ(out[3738], "gstrFlashSoft(102, 10, 3734) = \":00000001FF\"");
+    EXPECT_EQ(out[3739], "End Function###=###");
+}
+
+TEST_F(Converter, WhereTheEndRecordStandsDecidesTheProcedures) {
+    const struct {
+        int lines;
+        bool endOfFirst;
+        bool second;
+    } cases[] = {{6, false, false}, {2001, true, false}, {2002, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const auto r = read("f.hex", test::smallFirmware(c.lines));
+        ASSERT_TRUE(r.ok());
+        const QStringList out = outputLines(r);
+        EXPECT_EQ(out.size(), 3 + c.lines + (c.endOfFirst ? 1 : 0) + (c.second ? 1 : 0));
+        EXPECT_EQ(out.indexOf("End Function=###"), c.endOfFirst ? 2 + 2001 : -1);
+        EXPECT_EQ(out.contains("Function FlashSoft_J5_102_10H_1001()=###"), c.second);
+        EXPECT_EQ(out.last(), "End Function###=###");
+        EXPECT_EQ(out[2 + c.lines - 1 + (c.second ? 2 : 0)],
+                  QStringLiteral("gstrFlashSoft(102, 10, %1) = \":00000001FF\"").arg(c.lines - 1));
+    }
+}
+
+TEST_F(Converter, TheStampIsShownInDecimalAndACodeWithoutANameGivesAnEmptyOne) {
+    const auto nine = read("v9.hex", test::smallFirmware(3, {0x09, 0x36, 0x06, 0x68, 0x66}));
+    ASSERT_TRUE(nine.ok());
+    EXPECT_EQ(nine.stamp.version, 9);
+    const auto other = read("m103.hex", test::smallFirmware(3, {0x10, 0x36, 0x1F, 0x68, 0x67}));
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other.stamp.code, 103);
+    EXPECT_EQ(other.stamp.day, 31);
+    EXPECT_EQ(outputLines(other)[1], "Function FlashSoft__103_10H_1000()=###");
+}
+
+TEST_F(Converter, LinesAfterTheEndRecordAreNeitherLoadedNorWritten) {
+    QStringList lines = test::smallFirmware(3);
+    lines.append(test::hexRecord(0x3000, {0x11}));
+    const auto r = read("after.hex", lines);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.lines, lines.mid(0, 3));
+    EXPECT_EQ(gbytSoftConvDat[0x3000], 0xA5);
+}
+
+TEST_F(Converter, FilesItCannotConvertAreRefusedWithTheReason) {
+    using P = softconvert::Reading;
+    QStringList badSum = test::smallFirmware(3);
+    badSum[1].replace(badSum[1].size() - 2, 2, "00");
+    QStringList lowerEnd = test::smallFirmware(3);
+    lowerEnd.last() = ":00000001ff";
+    const QStringList noStamp = {test::hexRecord(0x1C30, std::vector<uint8_t>(16, 1)), ":00000001FF"};
+    const struct {
+        const char* name;
+        QStringList lines;
+        P::Problem problem;
+        const char* says;
+    } cases[] = {
+        {"sum.hex", badSum, P::NotLoaded, "不是可用的 HEX 文件"},
+        {"end.hex", lowerEnd, P::EndRecordText, "结束记录不是 :00000001FF"},
+        {"nostamp.hex", noStamp, P::NoStamp, "找不到软件特征"},
+        {"bcd.hex", test::smallFirmware(3, {0x1A, 0x36, 0x06, 0x68, 0x66}), P::VersionNotBcd, "版本字节 1A"},
+        {"v31.hex", test::smallFirmware(3, {0x31, 0x36, 0x06, 0x68, 0x66}), P::VersionOutside, "软件版本 31"},
+        {"m99.hex", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x63}), P::ModelOutside, "软件代号 99"},
+        {"m126.hex", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x7E}), P::ModelOutside, "软件代号 126"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = read(c.name, c.lines);
+        EXPECT_EQ(r.problem, c.problem);
+        EXPECT_TRUE(r.text(path(c.name)).contains(QString::fromUtf8(c.says))) << r.text(c.name).toStdString();
+        EXPECT_TRUE(r.text(path(c.name)).contains(path(c.name)));
+    }
+    const auto missing = softconvert::ReadHexFile(path("none.hex"));
+    EXPECT_EQ(missing.problem, P::Unreadable);
+    EXPECT_FALSE(missing.detail.isEmpty());
+}
+
+TEST_F(Converter, TheOutputIsWrittenWholeOrNotAtAll) {
+    const QString out = home() + "/其它/SoftConvert.txt";
+    EXPECT_EQ(softconvert::WriteOutput(out, "first"), QString());
+    EXPECT_EQ(softconvert::WriteOutput(out, "second"), QString());
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "second");
+
+    // A folder that cannot be made: a file stands in its place.
+    writeFile("blocker", "x");
+    EXPECT_FALSE(softconvert::WriteOutput(path("blocker") + "/SoftConvert.txt", "text").isEmpty());
+}
+
+} // namespace
