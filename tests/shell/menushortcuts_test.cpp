@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "shell/MdifrmMain.h"
+#include "shell/QtTranslations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,17 +144,24 @@ TEST_F(MenuShortcuts, NoOtherActionOrShortcutClaimsTheirKeys) {
                 return true;
         return false;
     };
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        for (QAction* action : top->findChildren<QAction*>()) {
-            if (items.contains(action))
-                continue;
-            EXPECT_FALSE(claims(action->shortcuts()))
-                << action->objectName().toStdString() << " " << action->text().toStdString() << " of "
-                << top->objectName().toStdString();
+    const auto expectNoOtherClaim = [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QAction* action : top->findChildren<QAction*>()) {
+                if (items.contains(action))
+                    continue;
+                EXPECT_FALSE(claims(action->shortcuts()))
+                    << action->objectName().toStdString() << " " << action->text().toStdString() << " of "
+                    << top->objectName().toStdString();
+            }
+            for (QShortcut* shortcut : top->findChildren<QShortcut*>())
+                EXPECT_FALSE(claims(shortcut->keys())) << shortcut->objectName().toStdString();
         }
-        for (QShortcut* shortcut : top->findChildren<QShortcut*>())
-            EXPECT_FALSE(claims(shortcut->keys())) << shortcut->objectName().toStdString();
-    }
+    };
+    expectNoOtherClaim();
+    // Qt's texts of another language, as a language switch brings them, give no key back.
+    shell::UseQtTexts(1);
+    QCoreApplication::processEvents();
+    expectNoOtherClaim();
 }
 
 } // namespace
