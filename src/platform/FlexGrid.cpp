@@ -3,6 +3,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGridDelegate.h"
 #include "platform/FlexGridFormat.h"
+#include "platform/FlexGridHeader.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
 
@@ -94,6 +95,8 @@ QColor toQColor(int32_t color, const QColor& fallback) {
 
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableView(parent), model_(new FlexGridModel(this)), delegate_(new FlexGridDelegate(this)) {
+    setHorizontalHeader(new FlexGridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FlexGridHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -269,6 +272,16 @@ QString FlexGrid::textMatrix(int row, int col) const {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);
+}
+
+void FlexGrid::setColumnTexts(int col, int firstRow, const QStringList& texts) {
+    checkCell(firstRow, col);
+    if (texts.size() > rows() - firstRow)
+        vb::raise(vb::errSubscript, QStringLiteral("%1 grid texts from row %2 beyond the last row %3")
+                                        .arg(texts.size())
+                                        .arg(firstRow)
+                                        .arg(rows() - 1));
+    model_->setColumnTexts(col, firstRow, texts);
 }
 
 FlexGrid::Cell FlexGrid::currentCell() const {

@@ -66,6 +66,9 @@ public:
     // Cells.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The texts of one column from firstRow down, one a row, as one change: the way to label many rows.
+    // Raises for a column or first row outside the grid and for more texts than rows below firstRow.
+    void setColumnTexts(int col, int firstRow, const QStringList& texts);
     QString text() const; // of the current cell; raises when there is none
     void setText(const QString& text);
     int32_t cellForeColor(int row, int col) const; // flexgrid::kDefaultColor for the grid's own
@@ -81,6 +84,7 @@ public:
     // large to copy (the flash image). refresh() shows them afresh after the source has changed. Cell
     // colours stay stored per cell.
     void setTextSource(TextReader reader, TextWriter writer);
+    // The source changed: the non-fixed cells show it afresh; the header rows and columns stay as they are.
     void refresh();
 
     // Columns and rows. A negative width or height restores the default.

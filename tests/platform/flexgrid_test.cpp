@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,32 @@ TEST_F(FlexGridTest, SelectionColourPaintsTheCurrentCell) {
     EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::Highlight), QColor(247, 247, 247));
 }
 
+TEST_F(FlexGridTest, ColumnTextsLabelManyRowsInOneChange) {
+    grid.setRows(4097);
+    grid.setCols(17);
+    QSignalSpy labels(grid.gridModel(), &QAbstractItemModel::headerDataChanged);
+    QStringList texts;
+    for (int r = 1; r <= 4096; ++r)
+        texts.append(vb::Hex((r - 1) * 16));
+    grid.setColumnTexts(0, 1, texts);
+    EXPECT_EQ(labels.count(), 1);
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(grid.textMatrix(4096, 0), QStringLiteral("FFF0"));
+    EXPECT_EQ(grid.gridModel()->headerData(4095, Qt::Vertical).toString(), QStringLiteral("FFF0"));
+
+    // Texts of a data column, from a row down.
+    grid.setColumnTexts(5, 4095, {QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(grid.textMatrix(4095, 5), QStringLiteral("x"));
+    EXPECT_EQ(grid.textMatrix(4096, 5), QStringLiteral("y"));
+    EXPECT_EQ(grid.textMatrix(4094, 5), QString());
+
+    // More texts than rows below, or a place outside the grid, change nothing.
+    EXPECT_THROW(grid.setColumnTexts(5, 4096, {QStringLiteral("p"), QStringLiteral("q")}), vb::VbError);
+    EXPECT_THROW(grid.setColumnTexts(17, 1, {QStringLiteral("p")}), vb::VbError);
+    EXPECT_THROW(grid.setColumnTexts(0, 4097, {QStringLiteral("p")}), vb::VbError);
+    EXPECT_EQ(grid.textMatrix(4096, 5), QStringLiteral("y"));
+}
+
 // The flash image's grid: 4096 rows of 16 bytes read through the source, never copied into the grid.
 class FlexGridSourceTest : public FlexGridTest {
 protected:
@@ -318,9 +345,16 @@ TEST_F(FlexGridSourceTest, CellsReadAndWriteTheSourceAndPaintingReadsOnlyVisible
     EXPECT_GT(reads, 0);
     EXPECT_LT(reads, 2000);
 
-    // A change of the image shows after a refresh; colours are kept per cell as in any grid.
+    // A change of the image shows after a refresh, which leaves the row and column labels alone: the
+    // headers would measure their labels again; colours are kept per cell as in any grid.
     image[0] = 0x01;
+    QSignalSpy labels(grid.gridModel(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(grid.gridModel(), &QAbstractItemModel::dataChanged);
     grid.refresh();
+    EXPECT_EQ(labels.count(), 0);
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells[0][0].toModelIndex(), grid.gridModel()->indexOf(1, 1));
+    EXPECT_EQ(cells[0][1].toModelIndex(), grid.gridModel()->indexOf(4096, 16));
     EXPECT_EQ(grid.gridModel()->data(grid.gridModel()->indexOf(1, 1)).toString(), QStringLiteral("01"));
     grid.setCellForeColor(1, 1, 4096, 16, 0);
     grid.setCellForeColor(4096, 16, 4096, 16, 255);
