@@ -452,17 +452,40 @@ void FlexGrid::setColComboList(int col, const QString& list) {
 
 // ---- look ----
 
+// The grid's colours belong to its cells and to the area beside and below them. The grid widget itself keeps
+// the palette it inherits, and so do its headers and scroll bars: a palette of their own, even one of the
+// same colours, is one the style has not seen, so the style would paint them afresh into the pixmap cache
+// under new keys, and a window of grids opened again and again would fill that cache.
 void FlexGrid::applyPalette() {
-    QPalette palette = this->palette();
-    const QColor selection = toQColor(backColorSel_, palette.color(QPalette::Active, QPalette::Highlight));
+    QPalette cells = palette();
+    const QColor selection = toQColor(backColorSel_, cells.color(QPalette::Active, QPalette::Highlight));
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, selection);
+        cells.setColor(group, QPalette::Highlight, selection);
         if (foreColorSel_ != flexgrid::kDefaultColor)
-            palette.setColor(group, QPalette::HighlightedText, toQColor(foreColorSel_, Qt::white));
+            cells.setColor(group, QPalette::HighlightedText, toQColor(foreColorSel_, Qt::white));
     }
-    palette.setColor(QPalette::Base, toQColor(backColorBkg_, Qt::white));
-    setPalette(palette);
+    const QColor area = toQColor(backColorBkg_, Qt::white);
+    cells.setColor(QPalette::Base, area);
+    cellPalette_ = cells;
+    QPalette beside = viewport()->palette();
+    if (beside.color(QPalette::Base) != area) {
+        beside.setColor(QPalette::Base, area);
+        viewport()->setPalette(beside);
+    }
+    viewport()->update();
     model_->setDefaultColors(toQColor(foreColor_, Qt::black), toQColor(backColor_, Qt::white));
+}
+
+void FlexGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableView::initViewItemOption(option);
+    option->palette = cellPalette_;
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The inherited palette changed (another desktop theme): the cells take its other colours.
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
 }
 
 void FlexGrid::setForeColor(int32_t color) {

@@ -146,6 +146,8 @@ public:
     QWidget* cellEditor() const { return isEditing() ? editor_.data() : nullptr; }
 
     FlexGridModel* gridModel() const { return model_; }
+    // The palette the cells are painted with: the grid's colours over the inherited palette.
+    const QPalette& cellPalette() const { return cellPalette_; }
 
 signals:
     void Click();
@@ -162,6 +164,8 @@ signals:
     void AfterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
 
 protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -205,6 +209,7 @@ private:
 
     FlexGridModel* model_;
     FlexGridDelegate* delegate_;
+    QPalette cellPalette_;
     QAbstractButton* corner_ = nullptr;
     QString formatString_;
     int editMode_ = flexgrid::EditNone;
