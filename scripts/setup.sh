@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libqt6serialport6
     libgtest-dev libgmock-dev
     clang libclang-rt-dev
+    qt6-translations-l10n
 )
 if [[ "${1:-}" == "--gui" ]]; then
     packages+=(fonts-noto-cjk fonts-dejavu-core)

@@ -283,10 +283,7 @@ void FrmMain::buildGrids() {
             grid->setColWidthTwips(c, kCellWidthTwips);
             grid->setColAlignment(c, flexgrid::AlignCenterCenter);
         }
-        for (int r = 1; r <= rows; ++r)
-            grid->setTextMatrix(r, 0,
-                                vb::Hex(static_cast<uint32_t>((r - 1) * rawgrid::kBytesPerRow))
-                                    .rightJustified(labelDigits, QLatin1Char('0')));
+        grid->setColumnTexts(0, 1, rawgrid::RowLabels(rows, labelDigits));
         grid->setEditMode(flexgrid::EditKeyboardMouse);
         return grid;
     };

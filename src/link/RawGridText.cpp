@@ -2,9 +2,19 @@
 
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace rawgrid {
+
+QStringList RowLabels(int rows, int digits) {
+    QStringList labels;
+    labels.reserve(std::max(rows, 0));
+    for (int r = 1; r <= rows; ++r)
+        labels.append(
+            vb::Hex(static_cast<uint32_t>(AddressOf(r, 1))).rightJustified(digits, QLatin1Char('0')));
+    return labels;
+}
 
 QString ByteText(uint8_t value) {
     return vb::Hex2(value);

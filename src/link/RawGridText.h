@@ -6,6 +6,7 @@
 #include "common/MemoryImages.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,10 @@ constexpr Cell CellOf(int address) {
 constexpr int AddressOf(int row, int col) {
     return (row - 1) * kBytesPerRow + col - 1;
 }
+
+// The labels of rows 1 to rows: the address of each row's first byte in upper-case hexadecimal, padded with
+// zeros to digits.
+QStringList RowLabels(int rows, int digits);
 
 // Two upper-case hexadecimal digits, as the program writes a byte into a cell.
 QString ByteText(uint8_t value);

@@ -3,6 +3,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGridDelegate.h"
 #include "platform/FlexGridFormat.h"
+#include "platform/FlexGridHeader.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
 
@@ -94,6 +95,8 @@ QColor toQColor(int32_t color, const QColor& fallback) {
 
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableView(parent), model_(new FlexGridModel(this)), delegate_(new FlexGridDelegate(this)) {
+    setHorizontalHeader(new FlexGridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FlexGridHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -271,6 +274,16 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     model_->setText(row, col, text);
 }
 
+void FlexGrid::setColumnTexts(int col, int firstRow, const QStringList& texts) {
+    checkCell(firstRow, col);
+    if (texts.size() > rows() - firstRow)
+        vb::raise(vb::errSubscript, QStringLiteral("%1 grid texts from row %2 beyond the last row %3")
+                                        .arg(texts.size())
+                                        .arg(firstRow)
+                                        .arg(rows() - 1));
+    model_->setColumnTexts(col, firstRow, texts);
+}
+
 FlexGrid::Cell FlexGrid::currentCell() const {
     if (fixedCurrent_)
         return *fixedCurrent_;
@@ -439,17 +452,40 @@ void FlexGrid::setColComboList(int col, const QString& list) {
 
 // ---- look ----
 
+// The grid's colours belong to its cells and to the area beside and below them. The grid widget itself keeps
+// the palette it inherits, and so do its headers and scroll bars: a palette of their own, even one of the
+// same colours, is one the style has not seen, so the style would paint them afresh into the pixmap cache
+// under new keys, and a window of grids opened again and again would fill that cache.
 void FlexGrid::applyPalette() {
-    QPalette palette = this->palette();
-    const QColor selection = toQColor(backColorSel_, palette.color(QPalette::Active, QPalette::Highlight));
+    QPalette cells = palette();
+    const QColor selection = toQColor(backColorSel_, cells.color(QPalette::Active, QPalette::Highlight));
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, selection);
+        cells.setColor(group, QPalette::Highlight, selection);
         if (foreColorSel_ != flexgrid::kDefaultColor)
-            palette.setColor(group, QPalette::HighlightedText, toQColor(foreColorSel_, Qt::white));
+            cells.setColor(group, QPalette::HighlightedText, toQColor(foreColorSel_, Qt::white));
     }
-    palette.setColor(QPalette::Base, toQColor(backColorBkg_, Qt::white));
-    setPalette(palette);
+    const QColor area = toQColor(backColorBkg_, Qt::white);
+    cells.setColor(QPalette::Base, area);
+    cellPalette_ = cells;
+    QPalette beside = viewport()->palette();
+    if (beside.color(QPalette::Base) != area) {
+        beside.setColor(QPalette::Base, area);
+        viewport()->setPalette(beside);
+    }
+    viewport()->update();
     model_->setDefaultColors(toQColor(foreColor_, Qt::black), toQColor(backColor_, Qt::white));
+}
+
+void FlexGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableView::initViewItemOption(option);
+    option->palette = cellPalette_;
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The inherited palette changed (another desktop theme): the cells take its other colours.
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
 }
 
 void FlexGrid::setForeColor(int32_t color) {

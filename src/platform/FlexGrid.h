@@ -66,6 +66,9 @@ public:
     // Cells.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The texts of one column from firstRow down, one a row, as one change: the way to label many rows.
+    // Raises for a column or first row outside the grid and for more texts than rows below firstRow.
+    void setColumnTexts(int col, int firstRow, const QStringList& texts);
     QString text() const; // of the current cell; raises when there is none
     void setText(const QString& text);
     int32_t cellForeColor(int row, int col) const; // flexgrid::kDefaultColor for the grid's own
@@ -81,6 +84,7 @@ public:
     // large to copy (the flash image). refresh() shows them afresh after the source has changed. Cell
     // colours stay stored per cell.
     void setTextSource(TextReader reader, TextWriter writer);
+    // The source changed: the non-fixed cells show it afresh; the header rows and columns stay as they are.
     void refresh();
 
     // Columns and rows. A negative width or height restores the default.
@@ -142,6 +146,8 @@ public:
     QWidget* cellEditor() const { return isEditing() ? editor_.data() : nullptr; }
 
     FlexGridModel* gridModel() const { return model_; }
+    // The palette the cells are painted with: the grid's colours over the inherited palette.
+    const QPalette& cellPalette() const { return cellPalette_; }
 
 signals:
     void Click();
@@ -158,6 +164,8 @@ signals:
     void AfterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
 
 protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -201,6 +209,7 @@ private:
 
     FlexGridModel* model_;
     FlexGridDelegate* delegate_;
+    QPalette cellPalette_;
     QAbstractButton* corner_ = nullptr;
     QString formatString_;
     int editMode_ = flexgrid::EditNone;

@@ -4,12 +4,17 @@
 #include "platform/VbColor.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 const char* const kEditorFilled = "flexGridEditorFilled";
-}
+// Texts kept laid out: more than the cells of any grid on a screen; past that the store starts again.
+constexpr qsizetype kMaxLaidOutTexts = 4096;
+} // namespace
 
 FlexGridComboEditor::FlexGridComboEditor(QWidget* parent) : QComboBox(parent) {
     // The list reports its choice after it has closed; a choice counts only right after the list was open.
@@ -94,4 +99,92 @@ void FlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     QStyledItemDelegate::initStyleOption(option, index);
     if (grid_->foreColorSel() == flexgrid::kDefaultColor)
         option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+}
+
+const QStaticText& FlexGridDelegate::laidOutText(const QString& text, const QFont& font) const {
+    if (font != laidOutFont_ || laidOut_.size() >= kMaxLaidOutTexts) {
+        laidOut_.clear();
+        laidOutFont_ = font;
+    }
+    auto found = laidOut_.find(text);
+    if (found == laidOut_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        found = laidOut_.insert(text, laid);
+    }
+    return *found;
+}
+
+void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    // The grid's cells carry a text, its alignment and colours, and nothing else (no check box, no icon, no
+    // font of their own). The palette is left alone: copying it for every cell was much of the cost.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool plain = !(option.state & QStyle::State_Editing) && !text.contains(QLatin1Char('\n')) &&
+                       !text.contains(QLatin1Char('\t')) && painter->transform().isIdentity();
+    if (!plain) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    cell.text = text;
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    if (const QVariant alignment = index.data(Qt::TextAlignmentRole); alignment.isValid())
+        cell.displayAlignment = alignment.value<Qt::Alignment>();
+    if (const QVariant back = index.data(Qt::BackgroundRole); back.canConvert<QBrush>())
+        cell.backgroundBrush = back.value<QBrush>();
+
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    painter->save();
+    painter->setClipRect(cell.rect, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const bool selected = cell.state & QStyle::State_Selected;
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    // The view has filled the cell with its own background already; only another one needs painting.
+    const QBrush& back = cell.backgroundBrush;
+    const bool onViewBackground =
+        back.style() == Qt::NoBrush ||
+        (back.style() == Qt::SolidPattern && back.color() == cell.palette.color(group, QPalette::Base));
+    if (selected || !onViewBackground)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (!text.isEmpty()) {
+        // A selected cell keeps its own text colour unless the grid has a text colour for the selection.
+        QColor color;
+        if (selected && grid_->foreColorSel() != flexgrid::kDefaultColor) {
+            color = cell.palette.color(group, QPalette::HighlightedText);
+        } else {
+            const QVariant fore = index.data(Qt::ForegroundRole);
+            color = fore.canConvert<QBrush>() ? fore.value<QBrush>().color()
+                                              : cell.palette.color(group, QPalette::Text);
+        }
+        painter->setPen(color);
+        painter->setFont(cell.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laid = laidOutText(text, cell.font);
+        const QSize size = laid.size().toSize();
+        if (size.width() <= textRect.width()) {
+            painter->drawStaticText(
+                QStyle::alignedRect(cell.direction, cell.displayAlignment, size, textRect).topLeft(), laid);
+        } else {
+            const QString elided = cell.fontMetrics.elidedText(text, cell.textElideMode, textRect.width());
+            painter->drawText(textRect, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, elided);
+        }
+    }
+
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(cell);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup focusGroup =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor =
+            cell.palette.color(focusGroup, selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
 }

@@ -3,6 +3,9 @@
 // line edit. The editor shows the cell's text as stored, not as the display format shows it.
 
 #include <QComboBox>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class FlexGrid;
@@ -36,10 +39,19 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // A cell of one line of text, the grids' every cell, is painted as the style paints it, with its text
+    // laid out once and kept: laying out the text of each of the hundreds of cells on every paint made a
+    // full grid's paint cost several milliseconds.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    const QStaticText& laidOutText(const QString& text, const QFont& font) const;
+
     FlexGrid* grid_;
+    mutable QHash<QString, QStaticText> laidOut_;
+    mutable QFont laidOutFont_;
 };

@@ -94,20 +94,33 @@ QString FlexGridModel::text(int row, int col) const {
     return storedText(row, col);
 }
 
-void FlexGridModel::setText(int row, int col, const QString& text) {
+void FlexGridModel::storeText(int row, int col, const QString& text) {
     if (reader_ && !isFixed(row, col)) {
         if (writer_)
             writer_(row, col, text);
-    } else {
-        auto& texts = cells_[static_cast<size_t>(row)].text;
-        if (static_cast<size_t>(col) >= texts.size()) {
-            if (text.isEmpty())
-                return;
-            texts.resize(static_cast<size_t>(col) + 1);
-        }
-        texts[static_cast<size_t>(col)] = text;
+        return;
     }
+    auto& texts = cells_[static_cast<size_t>(row)].text;
+    if (static_cast<size_t>(col) >= texts.size()) {
+        if (text.isEmpty())
+            return;
+        texts.resize(static_cast<size_t>(col) + 1);
+    }
+    texts[static_cast<size_t>(col)] = text;
+}
+
+void FlexGridModel::setText(int row, int col, const QString& text) {
+    storeText(row, col, text);
     notifyChanged(row, col, row, col);
+}
+
+void FlexGridModel::setColumnTexts(int col, int firstRow, const QStringList& texts) {
+    const int count = std::min(static_cast<int>(texts.size()), rows_ - firstRow);
+    if (count <= 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        storeText(firstRow + i, col, texts[i]);
+    notifyChanged(firstRow, col, firstRow + count - 1, col);
 }
 
 QString FlexGridModel::displayText(int row, int col) const {
@@ -178,7 +191,7 @@ void FlexGridModel::setTextSource(TextReader reader, TextWriter writer) {
 }
 
 void FlexGridModel::refresh() {
-    notifyChanged(0, 0, rows_ - 1, cols_ - 1);
+    notifyChanged(fixedRows_, fixedCols_, rows_ - 1, cols_ - 1);
 }
 
 void FlexGridModel::notifyChanged(int row1, int col1, int row2, int col2) {

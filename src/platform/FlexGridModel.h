@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,9 @@ public:
     bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    // Texts of one column from firstRow down, one per row, with a single change notice: labelling thousands
+    // of rows one by one would announce each label to the header on its own.
+    void setColumnTexts(int col, int firstRow, const QStringList& texts);
     QString displayText(int row, int col) const; // with the column's display format
     int32_t foreColor(int row, int col) const;   // flexgrid::kDefaultColor when the cell has none
     int32_t backColor(int row, int col) const;
@@ -65,7 +69,9 @@ public:
     // while the grid paints: a failure there shows an empty cell. Without a writer, writes are dropped.
     void setTextSource(TextReader reader, TextWriter writer);
     bool hasTextSource() const { return static_cast<bool>(reader_); }
-    void refresh(); // the source changed: show every cell afresh
+    // The source changed: every non-fixed cell shows afresh. The fixed cells do not come from the source, so
+    // the headers are not told, and do not measure their labels again.
+    void refresh();
 
     // Between grid coordinates and the Qt model's indexes (invalid for fixed cells).
     QModelIndex indexOf(int row, int col) const;
@@ -98,6 +104,7 @@ private:
 
     QVariant cellData(int row, int col, int role) const;
     QString storedText(int row, int col) const;
+    void storeText(int row, int col, const QString& text);
     void notifyChanged(int row1, int col1, int row2, int col2);
     void setColor(std::vector<int32_t> Row::*member, int row1, int col1, int row2, int col2, int32_t color);
 

@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
+#include "shell/QtTranslations.h"
 #include "shell/StartupSettings.h"
 
 #include <QLabel>
@@ -40,6 +41,7 @@ void FrmSplash::Form_Load() {
     }
     GetSysLang();
     startup::ReadLanguage();
+    shell::UseQtTexts(gintLanguage);
     mdifrmMain().CheckLanguageItem(gintLanguage);
     modChMem::GetValidCharTbl();
     modSoftFace::InitSoftFace();

@@ -15,6 +15,7 @@
 #include "shell/InterfaceLock.h"
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
+#include "shell/QtTranslations.h"
 #include "shell/TransferState.h"
 
 #include <QAction>
@@ -238,9 +239,11 @@ void MdifrmMain::mnuLangSel_Click(int16_t language) {
     const int16_t previous = gintLanguage;
     CheckLanguageItem(language);
     gintLanguage = language;
+    shell::UseQtTexts(language);
     if (SwiLangFace(language) == langswitch::SwitchResult::NotStored) {
         CheckLanguageItem(previous);
         gintLanguage = previous;
+        shell::UseQtTexts(previous);
     }
 }
 

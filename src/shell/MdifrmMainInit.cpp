@@ -19,6 +19,7 @@
 #include "shell/FrmSplash.h"
 #include "shell/InterfaceLock.h"
 #include "shell/MdifrmMain.h"
+#include "shell/MenuKeys.h"
 #include "shell/SetSoftFace.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 
 namespace {
@@ -99,8 +101,10 @@ void MdifrmMain::SoftInit() {
 
 void MdifrmMain::ShowEditor(FrmChMem& editor) {
     auto* child = qobject_cast<QMdiSubWindow*>(editor.parentWidget());
-    if (!child)
+    if (!child) {
         child = mdiArea->addSubWindow(&editor);
+        shell::ReleaseKeys(*child, shell::MenuItemKeys(*menuBar()));
+    }
     editor.show();
     // The editor is the program's working page: it fills the main window.
     child->showMaximized();

@@ -24,6 +24,18 @@ TEST(RawGrid, CellsAndAddressesMapBothWays) {
     EXPECT_EQ(ByteText(0xFF), QStringLiteral("FF"));
 }
 
+TEST(RawGrid, RowLabelsAreTheAddressOfEachRowsFirstByte) {
+    const QStringList flash = RowLabels(4096, 4);
+    ASSERT_EQ(flash.size(), 4096);
+    EXPECT_EQ(flash.first(), QStringLiteral("0000"));
+    EXPECT_EQ(flash[0x123], QStringLiteral("1230"));
+    EXPECT_EQ(flash.last(), QStringLiteral("FFF0"));
+    EXPECT_EQ(RowLabels(16, 2), (QStringList{"00", "10", "20", "30", "40", "50", "60", "70", "80", "90", "A0",
+                                             "B0", "C0", "D0", "E0", "F0"}));
+    EXPECT_EQ(RowLabels(176, 3).last(), QStringLiteral("AF0"));
+    EXPECT_TRUE(RowLabels(0, 4).isEmpty());
+}
+
 TEST(RawGrid, ACellTextReadsAsAByteOrIsRefused) {
     const struct {
         const char* text;

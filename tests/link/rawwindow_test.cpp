@@ -84,7 +84,10 @@ TEST_F(RawWindow, ItsLoadSetsUpThePortTheRateAndItsLists) {
     EXPECT_EQ(w().vsfgGridInRam->rows(), 17);
     EXPECT_EQ(w().vsfgGridExtRam->rows(), 177);
     EXPECT_EQ(w().vsfgGridFlash->cols(), 17);
+    EXPECT_EQ(w().vsfgGridFlash->textMatrix(1, 0), QStringLiteral("0000"));
     EXPECT_EQ(w().vsfgGridFlash->textMatrix(4096, 0), QStringLiteral("FFF0"));
+    EXPECT_EQ(w().vsfgGridInRam->textMatrix(16, 0), QStringLiteral("F0"));
+    EXPECT_EQ(w().vsfgGridExtRam->textMatrix(176, 0), QStringLiteral("AF0"));
     EXPECT_EQ(w().vsfgGridExtRam->textMatrix(0, 16), QStringLiteral("F"));
     EXPECT_EQ(glngFlashLastAddr, 0xFFFF);
 }

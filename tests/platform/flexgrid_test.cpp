@@ -6,6 +6,9 @@
 #include "platform/vb.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -266,15 +269,123 @@ TEST_F(FlexGridTest, FixedColumnCanBecomeADataColumnKeepingItsTexts) {
     EXPECT_EQ(grid.gridModel()->headerData(0, Qt::Vertical).toString(), QStringLiteral("label"));
 }
 
+// What the grid shows on the screen, and colours there.
+QImage paintedCells(FlexGrid& grid) {
+    return grid.viewport()->grab().toImage();
+}
+
+QColor colorAt(const QImage& image, const QPoint& point) {
+    return image.pixelColor(point);
+}
+
+// The cell's rectangle in the viewport's coordinates.
+QRect viewportRect(FlexGrid& grid, int row, int col) {
+    return grid.visualRect(grid.gridModel()->indexOf(row, col));
+}
+
+// How many pixels of the cell show exactly the colour: text drawn in it leaves some.
+int pixelsOf(const QImage& image, const QRect& rect, const QColor& color) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
 TEST_F(FlexGridTest, SelectionColourPaintsTheCurrentCell) {
+    grid.setRows(4);
+    grid.setCols(4);
     grid.setBackColorSel(vb::RGB(255, 0, 255));
     EXPECT_EQ(grid.backColorSel(), vb::RGB(255, 0, 255));
-    EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 0, 255));
-    EXPECT_EQ(grid.palette().color(QPalette::Inactive, QPalette::Highlight), QColor(255, 0, 255));
+    grid.setCurrentCell(2, 2);
+    const QRect current = viewportRect(grid, 2, 2);
+    const QPoint inside = current.topLeft() + QPoint(2, 2);
+    EXPECT_EQ(colorAt(paintedCells(grid), inside), QColor(255, 0, 255));
     // The lock paints the selection in the grid's back colour so that the current cell looks like the others.
     grid.setBackColor(vb::RGB(247, 247, 247));
     grid.setBackColorSel(grid.backColor());
-    EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::Highlight), QColor(247, 247, 247));
+    EXPECT_EQ(colorAt(paintedCells(grid), inside), QColor(247, 247, 247));
+    EXPECT_EQ(colorAt(paintedCells(grid), viewportRect(grid, 1, 1).topLeft() + QPoint(2, 2)),
+              QColor(247, 247, 247));
+}
+
+TEST_F(FlexGridTest, CellsShowTheirTextColourBackgroundAndAlignment) {
+    grid.setRows(4);
+    grid.setCols(4);
+    for (int c = 1; c <= 3; ++c)
+        grid.setColWidthTwips(c, 1500);
+    grid.setColAlignment(1, flexgrid::AlignLeftCenter);
+    grid.setColAlignment(2, flexgrid::AlignRightCenter);
+    grid.setTextMatrix(1, 1, QStringLiteral("WW"));
+    grid.setTextMatrix(1, 2, QStringLiteral("WW"));
+    const QColor red(255, 0, 0);
+    grid.setCellForeColor(1, 1, 1, 2, vb::RGB(255, 0, 0));
+    grid.setCellBackColor(2, 3, 2, 3, vb::RGB(0, 128, 0));
+    grid.setTextMatrix(3, 3, QStringLiteral("a text far too long for the width of its cell"));
+    grid.setCurrentCell(3, 1);
+
+    const QImage image = paintedCells(grid);
+    const QRect left = viewportRect(grid, 1, 1);
+    const QRect right = viewportRect(grid, 1, 2);
+    const auto leftHalf = [](const QRect& r) { return QRect(r.left(), r.top(), r.width() / 2, r.height()); };
+    const auto rightHalf = [](const QRect& r) {
+        return QRect(r.left() + r.width() / 2, r.top(), r.width() - r.width() / 2, r.height());
+    };
+    EXPECT_GT(pixelsOf(image, leftHalf(left), red), 0) << "left-aligned text in its colour";
+    EXPECT_EQ(pixelsOf(image, rightHalf(left), red), 0);
+    EXPECT_GT(pixelsOf(image, rightHalf(right), red), 0) << "right-aligned text in its colour";
+    EXPECT_EQ(pixelsOf(image, leftHalf(right), red), 0);
+    const QRect green = viewportRect(grid, 2, 3);
+    EXPECT_EQ(pixelsOf(image, green.adjusted(1, 1, -1, -1), QColor(0, 128, 0)),
+              (green.width() - 2) * (green.height() - 2));
+    // A text wider than its cell stays inside it, shortened.
+    const QRect longCell = viewportRect(grid, 3, 3);
+    EXPECT_GT(pixelsOf(image, longCell, vb::vbColorToQColor(grid.foreColor())), 0);
+    const QRect beyond(longCell.right() + 2, longCell.top(), 20, longCell.height());
+    EXPECT_EQ(pixelsOf(image, beyond.intersected(image.rect()), vb::vbColorToQColor(grid.foreColor())), 0);
+}
+
+TEST_F(FlexGridTest, GridsOfTheSameColoursShareTheStylesPaletteForHeadersAndScrollBars) {
+    // The style keeps what it painted under the palette it painted with: grids made afresh must not bring
+    // palettes it has not seen, or a window opened again and again fills its store.
+    FlexGrid other;
+    for (FlexGrid* g : {&grid, &other}) {
+        g->setBackColorSel(vb::RGB(255, 0, 255));
+        g->setBackColorBkg(vb::RGB(200, 200, 200));
+        g->setForeColorSel(vb::RGB(0, 0, 255));
+    }
+    for (QWidget* (*part)(FlexGrid&) : {+[](FlexGrid& g) -> QWidget* { return g.horizontalHeader(); },
+                                        +[](FlexGrid& g) -> QWidget* { return g.verticalHeader(); },
+                                        +[](FlexGrid& g) -> QWidget* { return g.verticalScrollBar(); }})
+        EXPECT_EQ(part(grid)->palette().cacheKey(), part(other)->palette().cacheKey());
+    EXPECT_EQ(grid.cellPalette().color(QPalette::Inactive, QPalette::Highlight), QColor(255, 0, 255));
+    EXPECT_EQ(grid.viewport()->palette().color(QPalette::Base), QColor(200, 200, 200));
+}
+
+TEST_F(FlexGridTest, ColumnTextsLabelManyRowsInOneChange) {
+    grid.setRows(4097);
+    grid.setCols(17);
+    QSignalSpy labels(grid.gridModel(), &QAbstractItemModel::headerDataChanged);
+    QStringList texts;
+    for (int r = 1; r <= 4096; ++r)
+        texts.append(vb::Hex((r - 1) * 16));
+    grid.setColumnTexts(0, 1, texts);
+    EXPECT_EQ(labels.count(), 1);
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(grid.textMatrix(4096, 0), QStringLiteral("FFF0"));
+    EXPECT_EQ(grid.gridModel()->headerData(4095, Qt::Vertical).toString(), QStringLiteral("FFF0"));
+
+    // Texts of a data column, from a row down.
+    grid.setColumnTexts(5, 4095, {QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(grid.textMatrix(4095, 5), QStringLiteral("x"));
+    EXPECT_EQ(grid.textMatrix(4096, 5), QStringLiteral("y"));
+    EXPECT_EQ(grid.textMatrix(4094, 5), QString());
+
+    // More texts than rows below, or a place outside the grid, change nothing.
+    EXPECT_THROW(grid.setColumnTexts(5, 4096, {QStringLiteral("p"), QStringLiteral("q")}), vb::VbError);
+    EXPECT_THROW(grid.setColumnTexts(17, 1, {QStringLiteral("p")}), vb::VbError);
+    EXPECT_THROW(grid.setColumnTexts(0, 4097, {QStringLiteral("p")}), vb::VbError);
+    EXPECT_EQ(grid.textMatrix(4096, 5), QStringLiteral("y"));
 }
 
 // The flash image's grid: 4096 rows of 16 bytes read through the source, never copied into the grid.
@@ -318,9 +429,16 @@ TEST_F(FlexGridSourceTest, CellsReadAndWriteTheSourceAndPaintingReadsOnlyVisible
     EXPECT_GT(reads, 0);
     EXPECT_LT(reads, 2000);
 
-    // A change of the image shows after a refresh; colours are kept per cell as in any grid.
+    // A change of the image shows after a refresh, which leaves the row and column labels alone: the
+    // headers would measure their labels again; colours are kept per cell as in any grid.
     image[0] = 0x01;
+    QSignalSpy labels(grid.gridModel(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(grid.gridModel(), &QAbstractItemModel::dataChanged);
     grid.refresh();
+    EXPECT_EQ(labels.count(), 0);
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells[0][0].toModelIndex(), grid.gridModel()->indexOf(1, 1));
+    EXPECT_EQ(cells[0][1].toModelIndex(), grid.gridModel()->indexOf(4096, 16));
     EXPECT_EQ(grid.gridModel()->data(grid.gridModel()->indexOf(1, 1)).toString(), QStringLiteral("01"));
     grid.setCellForeColor(1, 1, 4096, 16, 0);
     grid.setCellForeColor(4096, 16, 4096, 16, 255);

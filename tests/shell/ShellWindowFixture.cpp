@@ -10,6 +10,7 @@
 #include "platform/WidgetDialogs.h"
 #include "platform/forms.h"
 #include "shell/FrmSplash.h"
+#include "shell/QtTranslations.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +33,7 @@ void resetProgramState() {
     gblnStopCom = false;
     gintComPort = 1;
     gintComState.fill(0);
+    shell::UseQtTexts(3);
 }
 
 } // namespace
