@@ -4,13 +4,17 @@
 #include "ShellWindowFixture.h"
 
 #include "common/mdimoduMain.h"
+#include "editor/FrmChMem.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -33,6 +37,35 @@ TEST_F(Screenshots, DISABLED_EveryLanguage) {
         about.show();
         QApplication::processEvents();
         about.grab().save(QStringLiteral("%1/about-%2.png").arg(out).arg(language));
+        unloadAllForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every page of the channel editor with the factory defaults loaded, at the main window's start size and
+// filling the screen, as <language>-page<N>.png and <language>-page<N>-large.png. Run it on a screen of a
+// small laptop's size: xvfb-run -a -s "-screen 0 1366x768x24".
+TEST_F(Screenshots, DISABLED_EditorPages) {
+    const QString out = QStringLiteral("/tmp/kr-shots/editor-settings");
+    QDir().mkpath(out);
+    const std::pair<int, const char*> languages[] = {{1, "zh-CN"}, {2, "zh-TW"}, {3, "en"}};
+    for (const auto& [language, name] : languages) {
+        startIn(language);
+        mdifrmMain().OpenFile(path(QStringLiteral("DefRadioSet.def")));
+        QTabWidget& pages = *frmChMem().sstabSetMode;
+        const auto shoot = [&](const QString& suffix) {
+            for (int page = 0; page < pages.count(); ++page) {
+                pages.setCurrentIndex(page);
+                QApplication::processEvents();
+                mdifrmMain().grab().save(
+                    QStringLiteral("%1/%2-page%3%4.png").arg(out, QLatin1String(name)).arg(page).arg(suffix));
+            }
+        };
+        shoot(QString());
+        // Without a window manager nothing maximises: the window is given the screen instead.
+        mdifrmMain().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        QApplication::processEvents();
+        shoot(QStringLiteral("-large"));
         unloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
