@@ -183,6 +183,7 @@ void FrmChMem::buildSettingsPages() {
                                       QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
         QBoxLayout* frame = newFrame(*this, n, container, direction);
         auto* grid = new FlexGrid(fraPc[n]);
+        grid->setEditMode(flexgrid::EditKeyboardMouse); // the user types and picks in their cells
         frame->addWidget(grid, 1);
         return grid;
     };
