@@ -1,9 +1,12 @@
 // Not run by default: renders the main window, the About box and the splash in each language into PNG
 // files under /tmp/kr-shots, to look at by eye (--gtest_also_run_disabled_tests).
 
+#include "SettingsPicture.h"
 #include "ShellWindowFixture.h"
 
+#include "common/MemoryImages.h"
 #include "common/mdimoduMain.h"
+#include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/FrmSplash.h"
@@ -42,9 +45,9 @@ TEST_F(Screenshots, DISABLED_EveryLanguage) {
     }
 }
 
-// Every page of the channel editor with the factory defaults loaded, at the main window's start size and
-// filling the screen, as <language>-page<N>.png and <language>-page<N>-large.png. Run it on a screen of a
-// small laptop's size: xvfb-run -a -s "-screen 0 1366x768x24".
+// Every page of the channel editor with the factory defaults and the tests' settings loaded, filling the
+// screen and at the main window's start size, as <language>-page<N>.png and <language>-page<N>-start.png. Run
+// it on a screen of a small laptop's size: xvfb-run -a -s "-screen 0 1366x768x24".
 TEST_F(Screenshots, DISABLED_EditorPages) {
     const QString out = QStringLiteral("/tmp/kr-shots/editor-settings");
     QDir().mkpath(out);
@@ -52,6 +55,8 @@ TEST_F(Screenshots, DISABLED_EditorPages) {
     for (const auto& [language, name] : languages) {
         startIn(language);
         mdifrmMain().OpenFile(path(QStringLiteral("DefRadioSet.def")));
+        fixture::WriteSettings(gbytFlashDat); // texts and lists in every field
+        modChMem::SoftDisplay();
         QTabWidget& pages = *frmChMem().sstabSetMode;
         const auto shoot = [&](const QString& suffix) {
             for (int page = 0; page < pages.count(); ++page) {
@@ -61,11 +66,11 @@ TEST_F(Screenshots, DISABLED_EditorPages) {
                     QStringLiteral("%1/%2-page%3%4.png").arg(out, QLatin1String(name)).arg(page).arg(suffix));
             }
         };
-        shoot(QString());
+        shoot(QStringLiteral("-start"));
         // Without a window manager nothing maximises: the window is given the screen instead.
         mdifrmMain().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         QApplication::processEvents();
-        shoot(QStringLiteral("-large"));
+        shoot(QString());
         unloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
