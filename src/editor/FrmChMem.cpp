@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -34,6 +35,10 @@ namespace {
 // the colours of boxes 0 and 2 as the grid's band colours.
 const std::array<const char*, 4> kBandDesignTexts{"136.00000", "174.00000", "400.00000", "470.00000"};
 constexpr int kBandBoxMaxLength = 9;
+// Between a page's edge and its frames, and between a frame's edge and its controls, in pixels: the widest
+// page fits a small laptop's screen.
+constexpr int kPageMargin = 4;
+constexpr int kFrameMargin = 6;
 
 void setTextColor(QWidget* widget, QPalette::ColorRole role, int32_t colorNumber) {
     QPalette palette = widget->palette();
@@ -67,12 +72,16 @@ QFrame* decorativeLine(QWidget* parent) {
     return line;
 }
 
-// Frame fraPc(n) inside a container: a titled box with a vertical layout, to which the setting controls
-// generated for it are appended below what the window itself puts there.
-QVBoxLayout* newFrame(FrmChMem& form, int n, QWidget* parent) {
+// Frame fraPc(n) inside a container: a titled box with a box layout, to which the setting controls
+// generated for it are appended after what the window itself puts there (below it, unless the frame lays
+// its contents out side by side).
+QBoxLayout* newFrame(FrmChMem& form, int n, QWidget* parent,
+                     QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
     auto* box = new QGroupBox(parent);
     form.fraPc[n] = box;
-    return new QVBoxLayout(box);
+    auto* layout = new QBoxLayout(direction, box);
+    layout->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
+    return layout;
 }
 
 } // namespace
@@ -81,18 +90,20 @@ FrmChMem::FrmChMem() {
     auto* layout = new QVBoxLayout(this);
     sstabSetMode = new QTabWidget(this);
     layout->addWidget(sstabSetMode);
+    // A page that does not fit the window scrolls, so the window never grows beyond the screen.
     for (int i = 0; i < 5; ++i) {
-        auto* page = new QWidget;
-        auto* pageLayout = new QVBoxLayout(page);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        fraSysSet[i] = new QWidget(page);
-        pageLayout->addWidget(fraSysSet[i]);
+        auto* page = new QScrollArea;
+        page->setFrameShape(QFrame::NoFrame);
+        page->setWidgetResizable(true);
+        fraSysSet[i] = new QWidget;
+        page->setWidget(fraSysSet[i]);
         sstabSetMode->addTab(page, QString());
     }
     buildModelFrame();
     buildChannelFrame();
     buildSettingsPages();
     buildHiddenPanel();
+    buildSettingControls();
 
     // It lay below the tab control, outside the window's design area, and never did anything.
     cmdPrintChannel = new QPushButton(QStringLiteral("打印信道内容"), this);
@@ -107,8 +118,8 @@ FrmChMem::FrmChMem() {
 
 void FrmChMem::buildModelFrame() {
     auto* page = new QVBoxLayout(fraSysSet[0]);
-    page->setContentsMargins(4, 4, 4, 4);
-    QVBoxLayout* frame = newFrame(*this, 0, fraSysSet[0]);
+    page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    QBoxLayout* frame = newFrame(*this, 0, fraSysSet[0]);
     page->addWidget(fraPc[0]);
     auto* modelRow = new QHBoxLayout;
     lblModel = new QLabel(fraPc[0]);
@@ -122,7 +133,7 @@ void FrmChMem::buildModelFrame() {
 
 void FrmChMem::buildChannelFrame() {
     auto* page = static_cast<QVBoxLayout*>(fraSysSet[0]->layout());
-    QVBoxLayout* frame = newFrame(*this, 1, fraSysSet[0]);
+    QBoxLayout* frame = newFrame(*this, 1, fraSysSet[0]);
     page->addWidget(fraPc[1], 1);
 
     auto* bandRow = new QHBoxLayout;
@@ -168,25 +179,33 @@ void FrmChMem::buildSettingsPages() {
         stack->addStretch();
         row->addLayout(stack);
     };
-    const auto listGridFrame = [this](int n, QWidget* container) {
-        QVBoxLayout* frame = newFrame(*this, n, container);
+    const auto listGridFrame = [this](int n, QWidget* container,
+                                      QBoxLayout::Direction direction = QBoxLayout::TopToBottom) {
+        QBoxLayout* frame = newFrame(*this, n, container, direction);
         auto* grid = new FlexGrid(fraPc[n]);
+        grid->setEditMode(flexgrid::EditKeyboardMouse); // the user types and picks in their cells
         frame->addWidget(grid, 1);
         return grid;
     };
 
+    const auto pageLayout = [this](auto* layout) {
+        layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+        return layout;
+    };
+
     // Page 1: optional features, VOX, scan, battery.
-    auto* page1 = new QHBoxLayout(fraSysSet[1]);
+    auto* page1 = pageLayout(new QHBoxLayout(fraSysSet[1]));
     column(page1, {2}, fraSysSet[1]);
     column(page1, {3, 4}, fraSysSet[1]);
     column(page1, {5}, fraSysSet[1]);
 
     // Page 2: key assign and radio; messages, power-on, first/second channel; alarm and back light.
-    auto* page2 = new QHBoxLayout(fraSysSet[2]);
+    auto* page2 = pageLayout(new QHBoxLayout(fraSysSet[2]));
     auto* radioColumn = new QVBoxLayout;
     newFrame(*this, 6, fraSysSet[2]);
     radioColumn->addWidget(fraPc[6]);
-    vsfgGridRadio = listGridFrame(7, fraSysSet[2]);
+    // The FM channels beside the radio's settings, so that the grid shows several of them.
+    vsfgGridRadio = listGridFrame(7, fraSysSet[2], QBoxLayout::LeftToRight);
     radioColumn->addWidget(fraPc[7], 1);
     page2->addLayout(radioColumn);
     column(page2, {8, 9, 19}, fraSysSet[2]);
@@ -194,7 +213,7 @@ void FrmChMem::buildSettingsPages() {
     page2->addStretch();
 
     // Page 3: DTMF encode and decode (with stun inside), the auto-dial list, the phone book.
-    auto* page3 = new QHBoxLayout(fraSysSet[3]);
+    auto* page3 = pageLayout(new QHBoxLayout(fraSysSet[3]));
     column(page3, {12, 13}, fraSysSet[3]);
     newFrame(*this, 14, fraPc[13]);
     fraPc[13]->layout()->addWidget(fraPc[14]);
@@ -204,7 +223,7 @@ void FrmChMem::buildSettingsPages() {
     page3->addStretch();
 
     // Page 4: the two-tone settings outside any frame go above the two-tone list.
-    auto* page4 = new QVBoxLayout(fraSysSet[4]);
+    auto* page4 = pageLayout(new QVBoxLayout(fraSysSet[4]));
     vsfgGridTwoTone[0] = listGridFrame(17, fraSysSet[4]);
     page4->addWidget(fraPc[17], 1, Qt::AlignLeft);
 }
@@ -219,7 +238,7 @@ void FrmChMem::buildHiddenPanel() {
     range->addWidget(lblFrequency);
     range->addWidget(cboFrequency);
     panel->addLayout(range);
-    QVBoxLayout* twoTone = newFrame(*this, 18, fraNoVisiable);
+    QBoxLayout* twoTone = newFrame(*this, 18, fraNoVisiable);
     vsfgGridTwoTone[1] = new FlexGrid(fraPc[18]);
     twoTone->addWidget(vsfgGridTwoTone[1]);
     panel->addWidget(fraPc[18]);
@@ -325,8 +344,6 @@ void FrmChMem::InitChMem() {
     ChInfoModel();
 }
 
-// The window's own captions. The generated setting controls take theirs, from the same table, where they
-// are generated.
 void FrmChMem::InitFace() {
     for (int i = 0; i < 5; ++i)
         sstabSetMode->setTabText(i, gstrSoftFace[410 + i]);
@@ -338,11 +355,9 @@ void FrmChMem::InitFace() {
     lblFrequency->setText(gstrSoftFace[372]);
     for (size_t n = 0; n < fraPc.size(); ++n)
         fraPc[n]->setTitle(gstrSoftFace[680 + n]);
+    settingsblock::SetSettingCaptions(*this, settingsblock::CurrentSoftFace());
+    SetSettingsTextCaptions(*this);
 }
-
-void FrmChMem::InitOpt() {}
-
-void FrmChMem::SetOptList() {}
 
 void FrmChMem::cmdPrintChannel_Click() {
     guarded(QStringLiteral("frmChMem->cmdPrintChannel_Click"), [] {});

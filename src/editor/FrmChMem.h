@@ -7,13 +7,18 @@
 //
 // The window holds the controls; the handlers of each part live in their own file and forward to rules
 // that work without the window: ChannelGridEditing.cpp (the channel grid), ToneBox.cpp (the tone box),
-// BandHeader.cpp (band boxes, group buttons, model and range boxes).
+// BandHeader.cpp (band boxes, group buttons, model and range boxes), SettingsPages.cpp (every setting
+// control, the settings display and the list grids).
 //
 // The setting controls (the numbered boxes cboPc, chkPc and their labels; the text and code boxes, VOX
 // levels, auto-dial boxes, side-key lists, read/write code boxes and the settings buttons cmdPc) are
 // generated from their tables into the frames: each frame fraPc(n), page 4's container fraSysSet(4) and the
-// hidden panel have a vertical layout, to which they are appended below what the window puts there.
+// hidden panel have a vertical layout, to which they are appended below what the window puts there. The
+// window keeps them under their own names: it is the two generated sets of controls, so the handlers'
+// bodies take the window itself as the controls they work on.
 
+#include "editor/SettingControls.h"
+#include "editor/SettingsTextControls.h"
 #include "platform/forms.h"
 
 #include <QWidget>
@@ -30,7 +35,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class FrmChMem : public QWidget {
+class FrmChMem : public QWidget, public settingsblock::SettingControls, public SettingsTextControls {
     Q_OBJECT
 public:
     FrmChMem();
@@ -44,11 +49,12 @@ public:
 
     // The channel page set-up, run once by start-up before the window is first shown.
     void InitChMem();
-    // Shows every setting byte of the image in the setting controls (stand-in until the settings pages).
+    // Shows every setting of the image in the setting controls and the list grids, bringing out-of-range
+    // bytes into range in the image on the way.
     void InitOpt();
     // Captions from the UI text table, the same indexes in every language.
     void InitFace();
-    // The lists of the numbered setting boxes (stand-in until the settings pages).
+    // The lists of the numbered setting boxes; corrects four setting bytes of the image.
     void SetOptList();
     void cmdPrintChannel_Click();
 
@@ -79,6 +85,24 @@ public:
     void optFreBand_Click(int16_t Index);
     void txtFreBand_Change(int16_t Index);
     void txtFreBand_LostFocus(int16_t Index);
+
+    // --- The settings pages (SettingsPages.cpp) ---
+    void cboPc_Click(int16_t Index);
+    void chkPc_Click(int16_t Index);
+    void txtPc_Change(int16_t Index);
+    void cmdPc_Click(int16_t Index);
+    void cboVoxCmpDat_Click(int16_t Index);
+    void txtAutoMem_Change(int16_t Index);
+    void vsfgGridRadio_AfterEdit(int Row, int Col);
+    void vsfgGridTwoTone_AfterEdit(int16_t Index, int Row, int Col);
+    void vsfgGridPhoneBook_AfterEdit(int Row, int Col);
+    void listSk1Short_Click();
+    void listSk1Long_Click();
+    void listSk2Short_Click();
+    void listSk2Long_Click();
+    void chkNewRdWrCode_Click();
+    void txtRdWrCode_Change();
+    void txtNewRdWrCode_Change();
 
     QTabWidget* sstabSetMode = nullptr;
     std::array<QWidget*, 5> fraSysSet{};
@@ -124,6 +148,11 @@ private:
     void watchStateOf(QWidget* window);
     void toneBoxFocusEvent(QEvent* event);
     void showToneBox(int row, int col, const QString& text);
+
+    // --- The settings pages (SettingsPages.cpp) ---
+    void buildSettingControls();
+    void placeSettingControls();
+    void connectSettings();
 
     QWidget* watchedWindow_ = nullptr;
     bool resizing_ = false;

@@ -4,6 +4,7 @@
 // settings file remembers. Shown modally by the editor's volume button and unloaded when it closes, so every
 // opening loads it afresh. Its rules are in VolumeTableRules.h.
 
+#include "editor/VolumeTableRules.h"
 #include "platform/forms.h"
 
 #include <QDialog>
@@ -16,10 +17,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-
-// The volume mode: 0 a level stores the volume-step table's byte of its position, 1 the position itself.
-// Read from the settings file at start-up; the dialog writes it back when its mode box changes.
-inline int16_t gintVolumeMode = 0;
 
 class FrmSetVolume : public QDialog {
     Q_OBJECT

@@ -72,15 +72,9 @@ void layOut(SettingControls& c, QWidget* panel, const PanelContents& contents) {
         if (label >= 0) {
             c.lblPc[label] = new QLabel(block);
             c.lblPc[label]->setBuddy(c.cboPc[n]);
+            grid->addWidget(c.lblPc[label], r, 2 * column);
         }
-        if (label >= 0 && LabelAbove(n)) {
-            grid->addWidget(c.lblPc[label], r++, 2 * column, 1, 2);
-            grid->addWidget(c.cboPc[n], r++, 2 * column, 1, 2);
-        } else {
-            if (label >= 0)
-                grid->addWidget(c.lblPc[label], r, 2 * column);
-            grid->addWidget(c.cboPc[n], r++, 2 * column + 1);
-        }
+        grid->addWidget(c.cboPc[n], r++, 2 * column + 1);
     }
     int next = *std::max_element(row.begin(), row.end());
     for (int n : contents.labels) {

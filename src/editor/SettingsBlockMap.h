@@ -227,10 +227,6 @@ constexpr int LabelOfCombo(int n) {
         return -1;
     return n;
 }
-// The combos whose label stands above the box instead of beside it.
-constexpr bool LabelAbove(int n) {
-    return n == 26 || n == 27;
-}
 struct StandaloneLabel {
     int n;
     int panel;

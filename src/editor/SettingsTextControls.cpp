@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -28,7 +30,8 @@ constexpr int kAutoDialFrame = 15;
 constexpr int kVoxColumns = 5;
 constexpr int kAutoDialRows = 8;
 constexpr int kVoxVisibleItems = 20;
-constexpr int kSideKeyVisibleRows = 4;
+constexpr int kSideKeyVisibleRows = 5;
+constexpr int kSideKeyListSlack = 0;
 // The access button is a small blank square: 135 × 105 twips.
 constexpr int kAccessButtonWidth = 135;
 constexpr int kAccessButtonHeight = 105;
@@ -150,7 +153,9 @@ void makeVoxBoxes(SettingsTextControls& c, FrameGrids& frames) {
     }
 }
 
+// The short and the long press of a key side by side, each list under its label.
 void makeSideKeyLists(SettingsTextControls& c, FrameGrids& frames) {
+    QGridLayout* grid = frames.grid(kKeyFrame);
     QWidget* parent = frames.frame(kKeyFrame);
     std::array<QListWidget**, sidekeys::kSideKeyCount> lists{&c.listSk1Short, &c.listSk1Long, &c.listSk2Short,
                                                              &c.listSk2Long};
@@ -158,10 +163,23 @@ void makeSideKeyLists(SettingsTextControls& c, FrameGrids& frames) {
         c.lblKeySk[k] = named(new QLabel(parent), indexed("lblKeySk", k));
         auto* list = named(new QListWidget(parent), QString::fromLatin1(sidekeys::kSideKeys[k].name));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFixedHeight(list->fontMetrics().height() * (kSideKeyVisibleRows + 1));
         *lists[k] = list;
-        frames.addRow(kKeyFrame, {c.lblKeySk[k], list});
+        const int row = 2 * (k / 2);
+        grid->addWidget(c.lblKeySk[k], row, k % 2);
+        grid->addWidget(list, row + 1, k % 2);
     }
+}
+
+// A side-key list as high as a few of its items in the language in use: the items of a language can be
+// taller than the list's own font says (the Chinese glyphs come from another font).
+void fitSideKeyList(QListWidget* list, int key) {
+    if (list->count() == 0)
+        list->addItems(sidekeys::SideKeyItems(key));
+    const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int frame = 2 * list->frameWidth();
+    list->setFixedHeight(row * kSideKeyVisibleRows + frame + kSideKeyListSlack);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + frame + kSideKeyListSlack);
 }
 
 void makeRdWrCodeBoxes(SettingsTextControls& c, FrameGrids& frames) {
@@ -232,6 +250,8 @@ void SetSettingsTextCaptions(const SettingsTextControls& c) {
         c.cmdPc[n]->setText(gstrSoftFace[kButtonCaptions + n]);
     for (int i = 0; i < voxlevels::kLevelCount; ++i)
         c.lblVoxCmpLevel[i]->setText(QString::number(i + 1) + gstrSoftFace[kLevelCaption]);
-    for (int k = 0; k < sidekeys::kSideKeyCount; ++k)
+    for (int k = 0; k < sidekeys::kSideKeyCount; ++k) {
         c.lblKeySk[k]->setText(gstrSoftFace[sidekeys::kSideKeys[k].captionText]);
+        fitSideKeyList(c.sideKeyLists()[k], k);
+    }
 }

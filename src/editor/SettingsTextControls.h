@@ -62,5 +62,6 @@ struct SettingsTextControls {
 SettingsTextControls MakeSettingsTextControls(const std::function<QWidget*(int frame)>& frameOf,
                                               QWidget* hiddenPanel);
 
-// The captions these controls take from the UI text table of the current language.
+// The captions these controls take from the UI text table of the current language. The side-key lists,
+// when still empty, get their items in that language, and a height that shows a few of them whole.
 void SetSettingsTextCaptions(const SettingsTextControls& controls);

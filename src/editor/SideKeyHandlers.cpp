@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace settingsui {
 
@@ -41,8 +42,12 @@ void ShowSideKeys(SettingsTextControls& c, FlashImage& image) {
     const auto lists = c.sideKeyLists();
     for (int key = 0; key < sidekeys::kSideKeyCount; ++key) {
         QListWidget* list = lists[key];
-        list->clear();
-        list->addItems(sidekeys::SideKeyItems(key));
+        {
+            // Emptying the list is no pick: the item it had selected must not be stored over the image's.
+            const QSignalBlocker quiet(list);
+            list->clear();
+            list->addItems(sidekeys::SideKeyItems(key));
+        }
         list->setCurrentRow(sidekeys::SideKeyShown(image, key), QItemSelectionModel::ClearAndSelect);
     }
 }

@@ -10,6 +10,10 @@
 #include <array>
 #include <cstdint>
 
+// The volume mode: 0 a level stores the volume-step table's byte of its position, 1 the position itself.
+// Read from the settings file at start-up; the dialog writes it back when its mode box changes.
+inline int16_t gintVolumeMode = 0;
+
 namespace volumetable {
 
 constexpr int kLevelCount = 10; // levels 1 to 10 in the dialog; level 0 is written only by the defaults

@@ -62,12 +62,15 @@ void NewFile(View& view) {
         if (shell::RefusedWhileTransferRunning())
             return;
         gintMsgRet = static_cast<int16_t>(Ask(74));
-        if (gintMsgRet != Dialogs::vbYes)
-            return;
-        gstrCurFile = gstrDefFile;
-        view.ShowFileStatus(FileStatusText(gstrCurFile));
-        NewFileSol(view);
+        if (gintMsgRet == Dialogs::vbYes)
+            StartNewFile(view);
     });
+}
+
+void StartNewFile(View& view) {
+    gstrCurFile = gstrDefFile;
+    view.ShowFileStatus(FileStatusText(gstrCurFile));
+    NewFileSol(view);
 }
 
 void NewFileSol(View& view) {

@@ -41,8 +41,12 @@ QString WithDefaultExtension(const QString& name);
 // shows it. A folder that cannot be created is reported; the names are set all the same.
 void GenerateDatFolder(View& view);
 
-// Asks (text 74); on Yes makes the default file current and starts a new data set.
+// Asks (text 74); on Yes, StartNewFile.
 void NewFile(View& view);
+
+// What follows a Yes to New: the default file becomes the current file, shown in the status panel, and
+// NewFileSol starts the new data set.
+void StartNewFile(View& view);
 
 // Loads the default template keeping the 17 bytes at 0xE700, hides the tone box and redisplays. No
 // question, no change of the current file. A failure passes to the caller.

@@ -151,6 +151,8 @@ private:
     void CloseProgramWindows();
     void ToggleLock(QAction* clicked, const QString& tag);
     void ShowOwnedModal(QDialog& dialog);
+    // Carries out what the channel editor asks of the main window and the factory tools.
+    void connectEditorRequests();
 
     // filecmd::View
     void ShowFileStatus(const QString& text) override;

@@ -3,6 +3,7 @@
 
 #include "common/mdimoduMain.h"
 #include "common/modSoftFace.h"
+#include "editor/EditorNotifier.h"
 #include "link/FrmCommun.h"
 #include "link/FrmToolCom.h"
 #include "platform/Desktop.h"
@@ -11,6 +12,7 @@
 #include "platform/vb.h"
 #include "shell/EditorCalls.h"
 #include "shell/ExitQuestion.h"
+#include "shell/FactoryCalls.h"
 #include "shell/FrmAboutSoft.h"
 #include "shell/InterfaceLock.h"
 #include "shell/LanguageFiles.h"
@@ -80,6 +82,29 @@ void MdifrmMain::SoftDisplay() {
 }
 void MdifrmMain::ChInfoToIicDat() {
     editorcalls::ChInfoToIicDat();
+}
+
+// --- The channel editor's requests ---
+
+void MdifrmMain::connectEditorRequests() {
+    // A window unloaded and not yet deleted no longer answers.
+    const auto current = [this] { return isLoaded<MdifrmMain>() && &mdifrmMain() == this; };
+    EditorNotifier& editor = editorNotifier();
+    connect(&editor, &EditorNotifier::openFileRequested, this,
+            guardedSlot([this, current](const QString& path) {
+                if (current())
+                    OpenFile(path);
+            }));
+    connect(&editor, &EditorNotifier::newFileRequested, this, guardedSlot([this, current] {
+        if (!current())
+            return;
+        gintMsgRet = Dialogs::vbYes;
+        filecmd::StartNewFile(*this);
+    }));
+    connect(&editor, &EditorNotifier::adjustAccessRequested, this, guardedSlot([current] {
+        if (current())
+            factorycalls::ChMemProductionGate();
+    }));
 }
 
 // --- Program and settings commands ---

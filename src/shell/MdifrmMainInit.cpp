@@ -9,7 +9,7 @@
 #include "common/modMain.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
-#include "editor/FrmSetVolume.h"
+#include "editor/VolumeTableRules.h"
 #include "link/FrmMain.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"

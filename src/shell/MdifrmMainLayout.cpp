@@ -67,6 +67,7 @@ MdifrmMain::MdifrmMain() {
         if (isLoaded<MdifrmMain>() && &mdifrmMain() == this)
             setPanelText(2, QStringLiteral("COM") + QString::number(port));
     }));
+    connectEditorRequests();
 }
 
 MdifrmMain::~MdifrmMain() {

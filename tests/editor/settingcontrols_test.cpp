@@ -80,13 +80,8 @@ TEST_F(SettingControlsTest, EveryControlSitsInItsPanelWithItsLabelBesideIt) {
         EXPECT_EQ(c.lblPc[label]->buddy(), c.cboPc[s.n]);
         const auto [labelRow, labelColumn] = cell(c.lblPc[label]);
         const auto [boxRow, boxColumn] = cell(c.cboPc[s.n]);
-        if (LabelAbove(s.n)) {
-            EXPECT_EQ(labelRow + 1, boxRow);
-            EXPECT_EQ(labelColumn, boxColumn);
-        } else {
-            EXPECT_EQ(labelRow, boxRow);
-            EXPECT_EQ(labelColumn + 1, boxColumn);
-        }
+        EXPECT_EQ(labelRow, boxRow);
+        EXPECT_EQ(labelColumn + 1, boxColumn);
     }
     for (const CheckSetting& s : kCheckSettings) {
         ASSERT_NE(c.chkPc[s.n], nullptr);

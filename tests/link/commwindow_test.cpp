@@ -1,10 +1,12 @@
-// The communication window against the simulated radio: a read shows the radio's channels in the editor
-// and the link's texts in both windows, a write stores the preset bytes and leaves the radio's pages equal
-// to the image, the stop box ends a read of a silent radio at once, and a failure stays in view.
+// The communication window against the simulated radio: a read shows the radio's channels and settings in
+// the editor and the link's texts in both windows, a write stores the preset bytes and leaves the radio's
+// pages equal to the image, edits made in the editor reach the radio and come back, the stop box ends a
+// read of a silent radio at once, and a failure stays in view.
 
 #include "ChannelImageFixture.h"
 #include "LinkFixture.h"
 #include "LinkWindowFixture.h"
+#include "SettingsPicture.h"
 #include "TransferFixture.h"
 
 #include "chdata/ChannelTable.h"
@@ -24,9 +26,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -106,6 +110,61 @@ TEST_F(CommWindow, AReadShowsTheRadiosChannelsAndTheTextsInBothWindows) {
     EXPECT_FALSE(c().tmrLigGrint.isActive());
     EXPECT_FALSE(gblnChDatMode);
     EXPECT_FALSE(gblnCommunBusy);
+    expectCleanProtocol();
+}
+
+// The radio's settings pages (0xE000 to 0xE7FF and 0xEC00 to 0xEFFF) hold the settings; the editor shows
+// another image before the read.
+fixture::SettingsShown putSettingsIntoRadio(radiosim::RadioSim& sim) {
+    auto radio = std::make_unique<FlashImage>(gbytFlashDat);
+    const fixture::SettingsShown shown = fixture::WriteSettings(*radio);
+    sim.writeFlash(0xE000, Bytes(radio->begin() + 0xE000, radio->begin() + 0xE800));
+    sim.writeFlash(0xEC00, Bytes(radio->begin() + 0xEC00, radio->begin() + 0xF000));
+    return shown;
+}
+
+TEST_F(CommWindow, AReadShowsTheRadiosSettingsOnEveryPage) {
+    const fixture::SettingsShown shown = putSettingsIntoRadio(sim);
+    modChMem::SoftDisplay();
+    ASSERT_NE(frmChMem().txtPc[2]->text(), shown.texts[2])
+        << "the editor starts without the radio's settings";
+
+    c().cmdRead->click();
+    ASSERT_FALSE(gblnComErr) << sim.describeLog();
+    fixture::ExpectEditorShows(shown);
+    expectCleanProtocol();
+}
+
+TEST_F(CommWindow, EditsMadeInTheEditorReachTheRadioAndComeBack) {
+    fixture::SettingsShown shown = putSettingsIntoRadio(sim);
+    c().cmdRead->click();
+    ASSERT_FALSE(gblnComErr) << sim.describeLog();
+    frmChMem().show();
+    const FlashImage read = gbytFlashDat;
+    auto edited = std::make_unique<FlashImage>(read);
+    fixture::EditOneOfEveryKind(shown, *edited);
+
+    c().show();
+    c().cmdWrite->click();
+    ASSERT_FALSE(gblnComErr) << sim.describeLog();
+    int edits = 0;
+    for (int a = 0; a < kFlashSize; ++a) {
+        if ((*edited)[a] == read[a])
+            continue;
+        ++edits;
+        EXPECT_EQ(sim.flash(a, 1), Bytes{(*edited)[a]}) << "the radio misses the edit at " << std::hex << a;
+    }
+    EXPECT_GT(edits, 40);
+
+    // Read back into an editor that shows something else. The write itself presets the hidden box 10.
+    std::fill(gbytFlashDat.begin() + 0xE000, gbytFlashDat.begin() + 0xF000, 0);
+    modChMem::SoftDisplay();
+    c().show();
+    c().cmdRead->click();
+    ASSERT_FALSE(gblnComErr) << sim.describeLog();
+    shown.combos[10] = gbytFlashDat[0xEC58];
+    EXPECT_EQ(shown.combos[10], 10);
+    fixture::ExpectEditorShows(shown);
     expectCleanProtocol();
 }
 
