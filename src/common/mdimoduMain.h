@@ -20,6 +20,8 @@ inline int16_t gintComPort = 1;
 // status panel 3 and used as the starting point of both file dialogs.
 inline QString gstrDefFile;
 inline QString gstrCurFile;
+// The production data file last loaded in the production window.
+inline QString gstrLastFile;
 // Answer of the New and Save questions, in message-box codes (6 Yes, 7 No).
 inline int16_t gintMsgRet = 0;
 

@@ -4,6 +4,7 @@
 
 #include "factory/AdjModeRules.h"
 #include "factory/AdjModeSettings.h"
+#include "factory/BatchWriteRules.h"
 #include "factory/ChipWindowSetup.h"
 #include "factory/ContactText.h"
 #include "factory/FactoryGates.h"
@@ -12,6 +13,7 @@
 #include "common/ScopeExit.h"
 #include "link/AdjModeSequences.h"
 #include "link/FrmMain.h"
+#include "link/modCommun.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -70,11 +72,9 @@ void FrmAdjMode::tmrShowCompanyTag_Timer() {
 }
 
 void FrmAdjMode::optRwSort_Click(int index) {
-    adjmode::RwButtons buttons{};
-    if (!adjmode::RwChoice(index, &buttons))
+    if (!adjmode::RwChoice(index, &rwChoice_))
         return;
-    cmdRead->setEnabled(buttons.read);
-    cmdWrite->setEnabled(buttons.write);
+    ShowLinkState();
 }
 
 void FrmAdjMode::RunOnLink(const std::function<void()>& run) {
@@ -87,8 +87,12 @@ void FrmAdjMode::cmdRead_Click() {
     RunOnLink([] { frmAdjModeLink::cmdRead_Click(); });
 }
 
+// The count box counts every correct write of this window, from the button or the batch.
 void FrmAdjMode::cmdWrite_Click() {
-    RunOnLink([] { frmAdjModeLink::cmdWrite_Click(); });
+    bool ran = false;
+    RunOnLink([&] { ran = frmAdjModeLink::cmdWrite_Click(); });
+    if (ran && !gblnComErr)
+        txtWrRightCnt->setText(batchwrite::NextRightCount(txtWrRightCnt->text()));
 }
 
 void FrmAdjMode::cmdAdjDevSql_Click() {

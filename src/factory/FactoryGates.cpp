@@ -49,9 +49,15 @@ void ShowGateWindow(accessgate::Opens window) {
     case Opens::ChipWindow:
         bringForward(frmAdjMore());
         break;
-    case Opens::VirtualKey:
-        bringForward(frmVitualKey());
+    case Opens::VirtualKey: {
+        const bool opening = !isLoaded<FrmVitualKey>();
+        FrmVitualKey& keypad = frmVitualKey();
+        // Its gate is on the production window, which it opens over.
+        if (opening)
+            keypad.CentreOn(isLoaded<FrmAdjMode>() ? &frmAdjMode() : nullptr);
+        bringForward(keypad);
         break;
+    }
     case Opens::RawFlash:
         bringForward(frmMain());
         break;

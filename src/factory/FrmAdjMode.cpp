@@ -30,10 +30,10 @@ FrmAdjMode::FrmAdjMode() {
     BindNames();
     LayOut();
     ConnectHandlers();
+    SetUpBatchWriting();
 
     // Read and write wait for the user's choice.
-    cmdRead->setEnabled(false);
-    cmdWrite->setEnabled(false);
+    ShowLinkState();
     tmrShowCompanyTag.setInterval(contacttext::kTypingMs);
     tmrShowCompanyTag.start();
 }

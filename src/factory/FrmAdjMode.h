@@ -9,8 +9,10 @@
 // The window is created on first use: shown by the channel editor's gate, or loaded hidden by the first
 // adjust display refresh. Every load reads the settings file afresh. Closing it unloads it.
 //
-// The batch-writing controls (automatic write, its interval, the stop box, the count box, the production
-// file buttons) are laid out here; their handlers belong to the batch writing.
+// Batch writing (BatchWriting.cpp): while "自动写入" is ticked, each tick of tmrAutoWr runs the write
+// sequence when "写入" is the chosen kind and the link is free. Production data files are loaded into and
+// saved from the image there too. While any run holds the link, every control of the window that would
+// start one (read, "写入", the port, the rate, online adjust) and the file load are disabled.
 
 #include "factory/AdjDatMap.h"
 #include "factory/AdjModeRules.h"
@@ -55,6 +57,17 @@ public:
     // The read and write sequences of the link, started from this window's buttons.
     void cmdRead_Click();
     void cmdWrite_Click();
+    // --- Batch writing and production data files ---
+    void chkAutoWr_Click();
+    void tmrAutoWr_Timer();
+    void txtWrInterval_DblClick();
+    void chkExitTryCom_Click();
+    void cmdZero_Click();
+    void cmdReadDat_Click();
+    void cmdSaveDat_Click();
+    // Prepares dlgTool for either file dialog by the chosen model.
+    void OpenSaveFileDir();
+
     // Gates.
     void cmdAdjDevSql_Click();
     void cmdKey_Click();
@@ -116,6 +129,13 @@ public:
     QPushButton* cmdReset24C08 = nullptr;
     QLabel* Picture1 = nullptr;
     QTimer tmrAutoWr;
+    // The window's file dialog: where it starts, what it offers and the extension it adds on saving.
+    struct FileDialogSetup {
+        QString InitDir;
+        QString Filter;
+        QString DefaultExt;
+        QString FileName;
+    } dlgTool;
 
     // --- Option panel ---
     QGroupBox* fraOptPara = nullptr;
@@ -143,6 +163,7 @@ public:
     QGroupBox* fraPwrAdj = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -152,6 +173,9 @@ private:
     void CreateOtherControls();
     void BindNames();
     void ConnectHandlers();
+    void SetUpBatchWriting();
+    // Enables the controls that start a run by the read/write choice and whether the link is held.
+    void ShowLinkState();
     void LayOut();
     void RunFieldHandler(const adjdat::Field& field);
     void Register(const QString& name, int index, QWidget* widget);
@@ -163,6 +187,8 @@ private:
     std::map<std::pair<QString, int>, QWidget*> controls_;
     QWidget* panels_ = nullptr; // the three panels, at their own height whatever the window's
     int linkRuns_ = 0;
+    adjmode::RwButtons rwChoice_{false, false};
+    bool linkHeld_ = false;
     bool placed_ = false;
 };
 

@@ -2,6 +2,7 @@
 // What a script run or a transfer shares between its start and its end: the guard that ends it cleanly
 // when a failure passes out of it, and the run of one exchange.
 
+#include "common/mdimoduMain.h"
 #include "link/LinkHooks.h"
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
@@ -43,10 +44,14 @@ private:
     std::function<void(LinkControls&)> restore_;
 };
 
-// One exchange of a transfer: the script run once. True when it succeeded.
+// One exchange of a transfer: the script run once. True when it succeeded. An exchange that ends while a
+// stop request stands counts as failed, as an attempt of a script run does: a radio that answers before
+// the wait has looked at the request would otherwise let the transfer run to its end.
 inline bool RunExchange(const QString& script) {
     ConvComCode(script);
     ProtocolCom();
+    if (gblnStopCom)
+        gblnComErr = true;
     return !gblnComErr;
 }
 

@@ -1,16 +1,24 @@
 // The production window against the simulated radio, through the real serial control: its read and write
-// buttons, online power adjust, and the raw memory window behind "F" reading the radio.
+// buttons, online power adjust, the raw memory window behind "F" reading the radio, batch writing of a
+// loaded production file with its stop box, and the virtual keypad's frames.
 
 #include "FactoryWindowFixture.h"
 #include "TransferFixture.h"
 
+#include "chdata/DatFile.h"
+#include "chdata/DataAreaPayload.h"
 #include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
 #include "factory/AdjDatMap.h"
+#include "factory/AdjModeSettings.h"
+#include "factory/FactoryGates.h"
 #include "factory/FrmAdjMode.h"
 #include "factory/FrmInputCode.h"
+#include "factory/FrmVitualKey.h"
 #include "link/FrmMain.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkStart.h"
+#include "link/LinkTexts.h"
 #include "link/modCommun.h"
 #include "platform/IniFile.h"
 #include "platform/WidgetDialogs.h"
@@ -19,8 +27,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +59,7 @@ protected:
                             &prompts);
     }
     void TearDown() override {
+        gblnStopCom = false;
         unloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Dialogs::setModalHandler([](QDialog&) {
@@ -57,6 +71,23 @@ protected:
     }
     // The power-adjust frames the radio received, as it understood them.
     QStringList powerFrames() const { return framesReceived().filter(QStringLiteral("power adjust")); }
+
+    // Writing chosen and the batch on at a short interval; the test calls the ticks.
+    static FrmAdjMode& batchOn() {
+        FrmAdjMode& w = frmAdjMode();
+        w.optRwSort[3]->click();
+        w.txtWrInterval->setText(QStringLiteral("10"));
+        w.chkAutoWr->setChecked(true);
+        EXPECT_TRUE(w.tmrAutoWr.isActive());
+        EXPECT_EQ(w.tmrAutoWr.interval(), 10);
+        return w;
+    }
+    // Fills the radio's data pages with a pattern no write of these tests sends.
+    void clearRadioDataPages() {
+        sim.writeFlash(50 * kFlashPageSize, Bytes(13 * kFlashPageSize, 0x5A));
+        sim.clearLog();
+    }
+    std::vector<int> productionPages() const { return test::pages(50, 59, {62}); }
 
     int prompts = 0;
 };
@@ -169,6 +200,198 @@ TEST_F(ProductionLink, TheRawMemoryWindowBehindItsCodeReadsTheRadio) {
     EXPECT_EQ(pagesRead(), std::vector<int>{58});
     EXPECT_EQ(imagePage(58), sim.flash(58 * kFlashPageSize, kFlashPageSize));
     expectCleanProtocol();
+}
+
+// --- Batch writing ---
+
+TEST_F(ProductionLink, TheBatchWritesTheLoadedProductionFileIntoRadioAfterRadio) {
+    // The production file of a line: the data area of an image unlike anything the radio holds.
+    fillDistinct();
+    ASSERT_TRUE(adjmode::CreateProductionFolders().isEmpty());
+    const QString file = QDir(adjmode::ProductionFolders()[3]).filePath(QStringLiteral("line.Dat5i1"));
+    ASSERT_TRUE(modAdjMode::IicDatToDatFile(file).ok());
+    const dataarea::Payload inFile = dataarea::payloadFromImage(gbytFlashDat);
+    gbytFlashDat.fill(0);
+    // What each write sends: the file, with the band limits copied to their second place.
+    FlashImage expected{};
+    dataarea::payloadToImage(inFile, expected);
+    std::copy_n(expected.begin() + 0xE700, 16, expected.begin() + 0xE960);
+
+    test::answerPrompts([](FrmInputCode& prompt) { test::typeAndWait(prompt, QStringLiteral("58302946")); },
+                        &prompts);
+    factorygates::RunWindowGate(accessgate::Gate::ChMemProduction, nullptr);
+    ASSERT_TRUE(isLoaded<FrmAdjMode>());
+    FrmAdjMode& w = frmAdjMode();
+    ASSERT_TRUE(w.isVisible());
+    dialogs().queueOpenFile(file);
+    w.cmdReadDat->click();
+    ASSERT_EQ(w.lblFileName->text(), file);
+    batchOn();
+
+    for (int radio = 1; radio <= 3; ++radio) {
+        SCOPED_TRACE(radio);
+        clearRadioDataPages();
+        w.tmrAutoWr_Timer();
+        EXPECT_FALSE(gblnComErr) << sim.describeLog();
+        EXPECT_EQ(sim.pagesWritten(), productionPages());
+        for (int page : productionPages()) {
+            const Bytes sent(expected.begin() + page * kFlashPageSize,
+                             expected.begin() + (page + 1) * kFlashPageSize);
+            EXPECT_EQ(sim.flash(page * kFlashPageSize, kFlashPageSize), sent) << "page " << page;
+            EXPECT_EQ(imagePage(page), sent) << "page " << page;
+        }
+        EXPECT_EQ(w.txtWrRightCnt->text(), QString::number(radio));
+        expectCleanProtocol();
+    }
+    EXPECT_TRUE(w.tmrAutoWr.isActive());
+}
+
+TEST_F(ProductionLink, TicksWriteOnlyWhileWritingIsChosen) {
+    fillDistinct();
+    FrmAdjMode& w = frmAdjMode();
+    w.txtWrInterval->setText(QStringLiteral("10"));
+    w.chkAutoWr->setChecked(true);
+    w.tmrAutoWr_Timer();
+    EXPECT_EQ(sim.received(radiosim::AnyCommand), 0) << "no choice made";
+    w.optRwSort[2]->click();
+    w.tmrAutoWr_Timer();
+    EXPECT_EQ(sim.received(radiosim::AnyCommand), 0) << "reading chosen";
+    EXPECT_EQ(pagesRead(), std::vector<int>{});
+
+    w.optRwSort[3]->click();
+    w.tmrAutoWr_Timer();
+    EXPECT_FALSE(gblnComErr) << sim.describeLog();
+    EXPECT_EQ(sim.pagesWritten(), productionPages());
+    EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
+    expectCleanProtocol();
+}
+
+TEST_F(ProductionLink, TheStopBoxEndsABatchWriteAtOnceAndNothingElseStartsMeanwhile) {
+    fillDistinct();
+    FrmAdjMode& w = batchOn();
+    w.show();
+    FrmVitualKey& keys = frmVitualKey();
+    clearRadioDataPages();
+
+    // Halfway through the write the user tries every way to start another run, then ticks the stop box. A
+    // user's action reaches the window while the link waits for a reply.
+    bool tried = false;
+    QElapsedTimer sinceStop;
+    QObject receiver;
+    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::comStatus, &receiver,
+                     [&](const QString&, int) {
+                         if (tried || gintComPercent < 50)
+                             return;
+                         tried = true;
+                         QTimer::singleShot(0, &receiver, [&] {
+                             EXPECT_FALSE(w.cmdWrite->isEnabled());
+                             EXPECT_FALSE(w.cmdReadDat->isEnabled());
+                             EXPECT_FALSE(keys.isEnabled());
+                             w.tmrAutoWr_Timer();
+                             w.cmdWrite_Click();
+                             keys.cmdKeyMa_Click(3);
+                             w.chkExitTryCom->setChecked(true);
+                             sinceStop.start();
+                         });
+                     });
+    w.tmrAutoWr_Timer();
+    ASSERT_TRUE(sinceStop.isValid());
+    const qint64 stopped = sinceStop.elapsed();
+    EXPECT_TRUE(gblnComErr);
+    // Well within the shortest reply budget: 250 ticks of at least 5 ms.
+    EXPECT_LT(stopped, 1250);
+    EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("0"));
+    EXPECT_NE(sim.pagesWritten(), productionPages());
+    // One connect only, and no key frame.
+    EXPECT_EQ(framesReceived().filter(QStringLiteral("read external RAM 0x02F6")).size(), 1)
+        << sim.describeLog();
+    EXPECT_TRUE(framesReceived().filter(QStringLiteral("keypad")).isEmpty());
+    EXPECT_TRUE(w.cmdWrite->isEnabled());
+    EXPECT_TRUE(keys.isEnabled());
+
+    // The request stays until the box is unticked: the next tick fails at once, then the batch goes on.
+    EXPECT_TRUE(sim.settle());
+    clearRadioDataPages();
+    w.tmrAutoWr_Timer();
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_EQ(sim.received(radiosim::AnyCommand), 0);
+    w.chkExitTryCom->setChecked(false);
+    EXPECT_TRUE(sim.settle());
+    clearRadioDataPages();
+    w.tmrAutoWr_Timer();
+    EXPECT_FALSE(gblnComErr) << sim.describeLog();
+    EXPECT_EQ(sim.pagesWritten(), productionPages());
+    EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
+}
+
+TEST_F(ProductionLink, AModelCodeOutsideTheCatalogueFailsOneBatchWriteAndTheBatchGoesOn) {
+    fillDistinct();
+    gblnAutoUpdate = true;
+    FrmAdjMode& w = batchOn();
+    sim.writeExtRam(radiosim::kStampAddr + 9, {99});
+    shown.statuses.clear();
+    w.tmrAutoWr_Timer();
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_TRUE(sim.pagesWritten().empty());
+    ASSERT_FALSE(shown.statuses.isEmpty());
+    EXPECT_EQ(shown.statuses.last(), linktext::modelNotInCatalogue(99));
+    EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.tmrAutoWr.isActive());
+
+    // The next radio on the cable is one of the catalogue's models.
+    sim.writeExtRam(radiosim::kStampAddr + 9, {102});
+    clearRadioDataPages();
+    w.tmrAutoWr_Timer();
+    EXPECT_FALSE(gblnComErr) << sim.describeLog();
+    EXPECT_EQ(sim.pagesWritten(), productionPages());
+    EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
+    expectCleanProtocol();
+}
+
+// --- Virtual keypad ---
+
+TEST_F(ProductionLink, EveryKeyOfTheKeypadSendsItsFrame) {
+    FrmVitualKey& w = frmVitualKey();
+    w.show();
+    QList<bool> enabledWhileSending;
+    QObject receiver;
+    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::settingsShown, &receiver,
+                     [&](const QString&) { enabledWhileSending.append(w.isEnabled()); });
+    const auto session = [](const QString& key) {
+        return QStringList{QStringLiteral("hello"), key, QStringLiteral("closing frame")};
+    };
+
+    const char* const sideCodes[3][2] = {{"01", "02"}, {"04", "08"}, {"10", "20"}};
+    for (int i = 0; i < 3; ++i)
+        for (int ticked = 0; ticked < 2; ++ticked) {
+            SCOPED_TRACE(std::to_string(i) + (ticked ? " ticked" : ""));
+            w.chkKeyPf[i]->setChecked(ticked != 0);
+            sim.clearLog();
+            w.cmdKeyPf[i]->click();
+            EXPECT_FALSE(gblnComErr) << sim.describeLog();
+            EXPECT_EQ(framesReceived(),
+                      session(QStringLiteral("function key ") + QString::fromLatin1(sideCodes[i][ticked])));
+            expectCleanProtocol();
+        }
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(i);
+        sim.clearLog();
+        w.cmdKeyMa[i]->click();
+        EXPECT_FALSE(gblnComErr) << sim.describeLog();
+        EXPECT_EQ(framesReceived(), session(QStringLiteral("keypad key %1").arg(i)));
+        expectCleanProtocol();
+    }
+    ASSERT_FALSE(enabledWhileSending.isEmpty());
+    EXPECT_FALSE(enabledWhileSending.contains(true));
+    EXPECT_TRUE(w.isEnabled());
+
+    // A key the radio never acknowledges: the attempts run out, and the keypad is usable again.
+    sim.addFault({radiosim::FaultKind::WrongAck, radiosim::Special, -1, 0, -1});
+    sim.clearLog();
+    w.cmdKeyMa[5]->click();
+    EXPECT_TRUE(gblnComErr);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_GT(framesReceived().filter(QStringLiteral("keypad key 5")).size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Not run by default: renders the chip adjust window (each tab, with and without its protected panels), the
-// production window (full and collapsed) and the access-code prompt into PNG files under
-// /tmp/kr-factory-shots, to look at by eye (--gtest_also_run_disabled_tests).
+// production window (full and collapsed, and with a production file loaded during a batch), the access-code
+// prompt and the keypad into PNG files under /tmp/kr-factory-shots, to look at by eye
+// (--gtest_also_run_disabled_tests). With KR_SHOTS_HOLD_MS set, the keypad test keeps its windows on the
+// screen that long afterwards, for a screenshot of the whole display.
 
 #include "FactoryWindowFixture.h"
 
@@ -8,20 +10,26 @@
 #include "common/modSoftFace.h"
 #include "factory/AdjDatMap.h"
 #include "factory/AdjDatShow.h"
+#include "factory/AdjModeSettings.h"
 #include "factory/ChipWindowSetup.h"
 #include "factory/ContactText.h"
 #include "factory/FrmAdjMode.h"
 #include "factory/FrmAdjMore.h"
 #include "factory/FrmInputCode.h"
+#include "factory/FrmVitualKey.h"
 #include "factory/modAdjMode.h"
 #include "link/LinkStart.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -105,6 +113,39 @@ TEST_F(Screenshots, DISABLED_ProductionWindow) {
     QApplication::primaryScreen()->grabWindow(0).save(
         QStringLiteral("/tmp/kr-factory-shots/production-company-list.png"));
     w.cboCompanName->hidePopup();
+}
+
+TEST_F(Screenshots, DISABLED_BatchAndKeypad) {
+    QDir().mkpath(QStringLiteral("/tmp/kr-factory-shots"));
+    writeFile(QStringLiteral("torvash.def"),
+              QStringLiteral("[Config]\r\n0=KR-P5\r\n1=KR-P6 宽带版\r\nLastSel=1\r\nAutoWrInterval=2500\r\n")
+                  .toUtf8());
+    FrmAdjMode& w = frmAdjMode();
+    w.optRwSort[3]->click();
+    w.chkAutoWr->setChecked(true);
+    w.txtWrRightCnt->setText(QStringLiteral("128"));
+    const QString file = adjmode::ProductionFolders()[2] + QStringLiteral("/KR-P6 宽带版 2013-01.Dat6i2");
+    w.lblFileName->setText(file);
+    w.lblFileName->setToolTip(file);
+    w.show();
+    w.move(40, 40);
+    save(w, QStringLiteral("batch-production"));
+
+    onPrompt([](FrmInputCode& prompt) { test::typeAndWait(prompt, QStringLiteral("58302946key")); });
+    w.cmdKey->click();
+    FrmVitualKey& keys = frmVitualKey();
+    keys.chkKeyPf[1]->setChecked(true);
+    save(keys, QStringLiteral("keypad"));
+    keys.setEnabled(false);
+    save(keys, QStringLiteral("keypad-sending"));
+    keys.setEnabled(true);
+    w.chkAutoWr->setChecked(false);
+
+    const int hold = qEnvironmentVariableIntValue("KR_SHOTS_HOLD_MS");
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < hold)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace

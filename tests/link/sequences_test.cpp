@@ -4,6 +4,7 @@
 
 #include "TransferFixture.h"
 
+#include "common/mdimoduMain.h"
 #include "link/AdjModeSequences.h"
 #include "link/LinkNotifier.h"
 #include "link/modCommun.h"
@@ -237,6 +238,32 @@ TEST_F(Sequences, TheRawWindowsStopBoxEndsAFailingReadAfterTheNinthAttempt) {
     EXPECT_TRUE(gbytFlashDat == before);
     EXPECT_FALSE(gLinkControls.rawStopTicked);
     expectCleanProtocol();
+}
+
+// The radio answers each page before the link looks at the request; the request ends the transfer all the
+// same, after the exchange under way, and no page that was read reaches the image.
+TEST_F(Sequences, AStopRequestEndsATransferWhoseRepliesAreAlwaysThereInTime) {
+    for (bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        fillDistinct();
+        const FlashImage before = gbytFlashDat;
+        sim.clearLog();
+        QObject receiver;
+        QObject::connect(&LinkNotifier::instance(), &LinkNotifier::comStatus, &receiver,
+                         [](const QString&, int) {
+                             if (gintComPercent >= 40)
+                                 gblnStopCom = true;
+                         });
+        gblnFlashPageSel.reset();
+        for (int p = 50; p <= 59; ++p)
+            gblnFlashPageSel.set(p);
+        EXPECT_TRUE(write ? ComWriteFlash() : ComReadFlash());
+        EXPECT_TRUE(gblnComErr);
+        EXPECT_TRUE(gbytFlashDat == before);
+        const QString last = write ? QStringLiteral("write page 59") : QStringLiteral("read page 59");
+        EXPECT_TRUE(framesReceived().filter(last).isEmpty()) << sim.describeLog();
+        gblnStopCom = false;
+    }
 }
 
 TEST_F(Sequences, AWriteWithoutPagesSendsTheWakeAndTheFinishAndTheBootAreaIsNotCounted) {

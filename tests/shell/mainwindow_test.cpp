@@ -1,5 +1,8 @@
 #include "ShellWindowFixture.h"
 
+#include "ChannelImageFixture.h"
+
+#include "chdata/DatFile.h"
 #include "chdata/DataAreaPayload.h"
 #include "common/MemoryImages.h"
 #include "common/mdimoduMain.h"
@@ -8,6 +11,7 @@
 #include "common/modSoftFace.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
+#include "factory/AdjModeSettings.h"
 #include "factory/FrmAdjMode.h"
 #include "factory/FrmVitualKey.h"
 #include "link/FrmCommun.h"
@@ -22,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
@@ -430,6 +435,38 @@ TEST_F(MainWindow, SaveAsThenOpenThroughTheEditorRestoresTheDataArea) {
     w().tlbMdiFrmMain_ButtonClick(QStringLiteral("FileOpen"));
     EXPECT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == saved);
     EXPECT_EQ(w().panelText(3), QStringLiteral("File Name:") + path(QStringLiteral("Data/radio.KDat")));
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(u',').toStdString();
+}
+
+// The production window's file load shows what it loaded in the editor, as the main window's Open does: a
+// save from the main window afterwards holds the production file, not the channels shown before it.
+TEST_F(MainWindow, AProductionFileLoadIsShownAndSavedAsTheMainWindowsOpenWouldBe) {
+    fixture::BuildChannelImage();
+    ASSERT_TRUE(adjmode::CreateProductionFolders().isEmpty());
+    const QString production = QDir(adjmode::ProductionFolders()[3]).filePath(QStringLiteral("line.Dat5i1"));
+    ASSERT_TRUE(modAdjMode::IicDatToDatFile(production).ok());
+
+    const auto saveAs = [this](const char* name) {
+        dialogs().queueSaveFile(path(QString::fromLatin1(name)));
+        w().mnuFileSaveAs->trigger();
+        return dataarea::payloadFromImage(gbytFlashDat);
+    };
+    // The editor shows other channels first: those of a new file.
+    dialogs().queueAnswer(Dialogs::vbYes);
+    w().mnuFileNew->trigger();
+    const dataarea::Payload fresh = dataarea::payloadFromImage(gbytFlashDat);
+    dialogs().queueOpenFile(production);
+    w().mnuFileOpen->trigger();
+    const dataarea::Payload opened = saveAs("Data/opened");
+    ASSERT_FALSE(opened == fresh);
+
+    dialogs().queueAnswer(Dialogs::vbYes);
+    w().mnuFileNew->trigger();
+    ASSERT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == fresh);
+    dialogs().queueOpenFile(production);
+    frmAdjMode().cmdReadDat->click();
+    EXPECT_TRUE(saveAs("Data/loaded") == opened);
+    EXPECT_TRUE(dialogs().allAnswersUsed());
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(u',').toStdString();
 }
 

@@ -35,7 +35,7 @@ void ScriptedDialogs::reset() {
 }
 
 int ScriptedDialogs::messageBox(const QString& prompt, int style, const QString& title) {
-    prompts_.append({Prompt::Message, prompt, style, title, QString()});
+    prompts_.append({Prompt::Message, prompt, style, title, QString(), QString()});
     if (answers_.isEmpty()) {
         ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": " << prompt.toStdString();
         return Dialogs::dismissAnswer(style);
@@ -43,8 +43,8 @@ int ScriptedDialogs::messageBox(const QString& prompt, int style, const QString&
     return answers_.takeFirst();
 }
 
-QString ScriptedDialogs::openFileName(const QString& title, const QString& folder, const QString&) {
-    prompts_.append({Prompt::OpenFile, title, 0, title, folder});
+QString ScriptedDialogs::openFileName(const QString& title, const QString& folder, const QString& filter) {
+    prompts_.append({Prompt::OpenFile, title, 0, title, folder, filter});
     if (openFiles_.isEmpty()) {
         ADD_FAILURE() << "unexpected open-file dialog: " << title.toStdString();
         return {};
@@ -52,8 +52,9 @@ QString ScriptedDialogs::openFileName(const QString& title, const QString& folde
     return openFiles_.takeFirst();
 }
 
-QString ScriptedDialogs::saveFileName(const QString& title, const QString& suggestedPath, const QString&) {
-    prompts_.append({Prompt::SaveFile, title, 0, title, suggestedPath});
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& suggestedPath,
+                                      const QString& filter) {
+    prompts_.append({Prompt::SaveFile, title, 0, title, suggestedPath, filter});
     if (saveFiles_.isEmpty()) {
         ADD_FAILURE() << "unexpected save-file dialog: " << title.toStdString();
         return {};

@@ -17,6 +17,7 @@ public:
         int style = 0;
         QString title;
         QString folder; // where a file dialog starts
+        QString filter; // what a file dialog offers
     };
 
     static ScriptedDialogs& instance();
