@@ -3,6 +3,7 @@
 #include "ChannelImageFixture.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
+#include "chdata/ChRecordCodec.h"
 #include "chdata/ChannelDisplay.h"
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
@@ -231,7 +232,7 @@ TEST_F(ChannelDisplay, DeletingChannels) {
     EXPECT_EQ(grid().cellForeColor(129, 18), 0);
     EXPECT_FALSE(frmChMem().cboGridChCtdcs->isVisible());
     EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
-              (std::array{1, -1, -1}));
+              (std::array{0, -1, -1}));
     // The row holds what the cleared record holds, so no tone or name of the deleted channel comes back.
     EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("None"));
     EXPECT_EQ(gbytChName[128][0], 0xFF);
@@ -241,6 +242,9 @@ TEST_F(ChannelDisplay, DeletingChannels) {
     EXPECT_TRUE(allFF(0xDC08, 8));
 
     InitChTable(true, false);
+    EXPECT_TRUE(allFF(0xC800, 128 * 16));
+    EXPECT_TRUE(allFF(0xD800, 128 * 8));
+    ChInfoToIicDat(); // the save or write that follows keeps the deleted channels blank
     EXPECT_TRUE(allFF(0xC800, 128 * 16));
     EXPECT_TRUE(allFF(0xD800, 128 * 8));
     EXPECT_TRUE(std::equal(shown.begin() + 0xD020, shown.begin() + 0xD800, gbytFlashDat.begin() + 0xD020));
