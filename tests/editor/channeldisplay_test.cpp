@@ -19,6 +19,7 @@
 #include "editor/ListGrids.h"
 #include "editor/TextFieldDisplay.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
 #include "platform/vb.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -167,6 +168,27 @@ TEST_F(ChannelDisplay, ABlankRadioShowsAndStoresTheDefaultLimits) {
     EXPECT_EQ(glngChWinHighB, 51999750);
     for (int row = 1; row <= 256; ++row)
         ASSERT_TRUE(rowIsEmpty(row)) << row;
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+// A redisplay stores the band limits four times; while they stand in the settings file that costs no write
+// and at most one parse of the file, and a change made to the file on disk meanwhile is never missed.
+TEST_F(ChannelDisplay, ARedisplayWithUnchangedLimitsParsesTheSettingsFileAtMostOnce) {
+    SoftDisplay();
+    const QByteArray stored = readFile(QStringLiteral("torvash.def"));
+    ASSERT_TRUE(stored.contains("FreBandFre1=174.00000"));
+    const long parses = platform::ProfileFileParses();
+    SoftDisplay();
+    EXPECT_LE(platform::ProfileFileParses() - parses, 1);
+    EXPECT_EQ(readFile(QStringLiteral("torvash.def")), stored);
+
+    // Another program puts another limit of the same length into the file: the display writes the image's
+    // limit back.
+    QByteArray changed = stored;
+    changed.replace("FreBandFre1=174.00000", "FreBandFre1=150.00000");
+    writeFile(QStringLiteral("torvash.def"), changed);
+    SoftDisplay();
+    EXPECT_EQ(readFile(QStringLiteral("torvash.def")), stored);
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
 
