@@ -7,8 +7,9 @@
 //   - the Open of a channel-data file with all 256 channels present,
 //   - the end of a 64-page flash read: the raw window's Flash grid shown afresh for each page, window shown,
 //   - the load of the raw memory window (created and loaded, then shown).
-// Beside each: the writes of the settings file and the syncs to disk per run. Then the raw memory window is
-// closed and opened again 100 times and the growth of the resident memory is printed.
+// Beside each: the writes of the settings file, the syncs to disk and the parses of ini files per run. Then
+// the raw memory window is closed and opened again 100 times and the growth of the resident memory is
+// printed.
 //
 // Writes of the settings file are counted as the file replaced or rewritten in its folder (inotify), syncs as
 // calls of fsync and fdatasync anywhere in the process (the bench's own definitions below take them).
@@ -159,6 +160,7 @@ struct Figures {
     double cpuMs = 0;
     double writes = 0;
     double syncs = 0;
+    double parses = 0;
 };
 
 Figures measure(FileWrites& writes, const std::function<void()>& prepare, const std::function<void()>& step) {
@@ -167,12 +169,14 @@ Figures measure(FileWrites& writes, const std::function<void()>& prepare, const 
     std::vector<double> cpu;
     long writeCount = 0;
     long syncCount = 0;
+    long parseCount = 0;
     for (int run = 0; run < kRuns; ++run) {
         if (prepare)
             prepare();
         paint();
         writes.take();
         const long syncs0 = gSyncs;
+        const long parses0 = platform::ProfileFileParses();
         const double cpu0 = threadCpuMs();
         const auto start = Clock::now();
         step();
@@ -182,14 +186,19 @@ Figures measure(FileWrites& writes, const std::function<void()>& prepare, const 
         cpu.push_back(threadCpuMs() - cpu0);
         writeCount += writes.take();
         syncCount += gSyncs - syncs0;
+        parseCount += platform::ProfileFileParses() - parses0;
     }
-    return {median(before), median(with), median(cpu), static_cast<double>(writeCount) / kRuns,
-            static_cast<double>(syncCount) / kRuns};
+    return {median(before),
+            median(with),
+            median(cpu),
+            static_cast<double>(writeCount) / kRuns,
+            static_cast<double>(syncCount) / kRuns,
+            static_cast<double>(parseCount) / kRuns};
 }
 
 void print(const char* name, const Figures& f) {
-    std::printf("%-34s %9.2f ms %9.2f ms %9.2f ms %7.1f %7.1f\n", name, f.beforePaintMs, f.withPaintMs,
-                f.cpuMs, f.writes, f.syncs);
+    std::printf("%-34s %9.2f ms %9.2f ms %9.2f ms %7.1f %7.1f %7.1f\n", name, f.beforePaintMs, f.withPaintMs,
+                f.cpuMs, f.writes, f.syncs, f.parses);
 }
 
 long residentKb() {
@@ -323,8 +332,8 @@ int main(int argc, char** argv) {
 
     std::printf("Medians of %d runs, offscreen; the file holds %d channels, the grid shows %d with a tone.\n",
                 kRuns, kChannels, shownChannels);
-    std::printf("%-34s %12s %12s %12s %7s %7s\n", "step", "before paint", "with paint", "CPU, painted",
-                "writes", "syncs");
+    std::printf("%-34s %12s %12s %12s %7s %7s %7s\n", "step", "before paint", "with paint", "CPU, painted",
+                "writes", "syncs", "parses");
     print("editor redisplay (SoftDisplay)", measure(writes, {}, [] { modChMem::SoftDisplay(); }));
     print("channel page redisplay", measure(writes, {}, [] {
               modChMem::ShowFreRange();

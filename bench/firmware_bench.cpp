@@ -3,6 +3,11 @@
 // the simulated radio paced as a serial line at 9600 baud 8N2. The catalogue carries stand-in firmware of
 // the real image's shape. For each way the port may report the bytes it was given, it prints the figures of
 // transfer_bench; then whether every write took at most 1.03 times its wire time.
+//
+// The bytes on the wire, both ways (54,392): the probe's hello; the identify script (wake, reads of external
+// RAM 0x02F6 and 0x0388); the model-flag read (wake, a read of 0x00F1); the page write (wake, pages 7 to 49
+// and the nine data pages at 1,034 bytes each with an 8-byte reply, the finish of 14 bytes). The radio
+// follows the data of every memory read with a 2-byte sum: 23, 19 and 14 bytes for the three read replies.
 
 #include "BenchLine.h"
 

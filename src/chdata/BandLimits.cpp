@@ -108,10 +108,12 @@ bool StoreBandLimits(const BandTexts& texts) {
     glngChWinLowB = glngChEdgeLowB = glngFreBandLowB;
     glngChWinHighB = glngFreBandHighB - kChWinTopGap;
     glngChEdgeHighB = glngFreBandHighB;
-    bool written = true;
+    // One rewrite for the four keys: a display stores the limits four times, and unchanged limits then cost
+    // one read of the file and no parse of it.
+    QList<std::pair<SettingKey, QString>> values;
     for (int i = 0; i < 4; ++i)
-        written = settings::write(settings::FreBandFre[i], texts[i]) && written;
-    return written;
+        values.append({settings::FreBandFre[i], texts[i]});
+    return settings::write(values);
 }
 
 std::optional<BandTexts> BandTextsFromImage() {

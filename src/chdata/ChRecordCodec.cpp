@@ -85,6 +85,14 @@ void decodeName(int n) {
         gbytChName[n - 1][i] = gbytFlashDat[name + i];
 }
 
+// An absent row nobody edited holds what its record and name slot hold. Encoding it would only lose what
+// no column keeps (bit 3 of byte 12, the value 11 of its bits 1-0, a frequency outside both windows), so
+// its bytes stay as the image holds them.
+bool heldAsRead(int n) {
+    const auto& row = glngChInfo[n - 1];
+    return row[kColEditMark] == 0 && row[kColRxFre] == kNoFrequency;
+}
+
 void writeToneWord(int n, int offset, const QString& text) {
     QtDqtCharToIic(text); // a text that does not encode leaves 0xFF 0xFF in the scratch
     recordByte(n, offset) = gbytSepChar[0];
@@ -120,6 +128,7 @@ void IicDatToChInfo() {
 
 void ReadAbsentChannel(int n) {
     auto& row = glngChInfo[rowOf(n)];
+    row[kColEditMark] = 0;
     row[kColRxFre] = kNoFrequency;
     row[kColTxFre] = kNoFrequency;
     row[kColRxTone] = 0;
@@ -134,6 +143,8 @@ void ReadAbsentChannel(int n) {
 
 void ChInfoToIicDat() {
     for (int n = 1; n <= lastChannel(); ++n) {
+        if (heldAsRead(n))
+            continue;
         CiChParaSol(n);
         CiRxFreSol(n);
         CiTxFreSol(n);

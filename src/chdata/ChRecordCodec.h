@@ -56,13 +56,14 @@ bool ChannelExists(int n);
 // the value 11 of bits 1-0 cleared).
 void IicDatToChInfo();
 
-// The table row of absent channel n (1 to 256): no frequencies (-1), 0 in the tone columns, and the option
-// values, tone texts and name codes that its record and name slot hold, so that encoding writes back what
-// the image holds (bytes 0 to 7 become 0xFF) and never what an earlier image left in the row. The image is
-// not changed.
+// The table row of absent channel n (1 to 256), as the image holds it: not edited (0 in the edit mark), no
+// frequencies (-1), 0 in the tone columns, and the option values, tone texts and name codes that its record
+// and name slot hold, never what an earlier image left in the row. The image is not changed.
 void ReadAbsentChannel(int n);
 
-// Encodes rows 1 to gintChCount into the records, present or not.
+// Encodes rows 1 to gintChCount into the records. An absent row that nobody has edited since it was read
+// leaves its record and name slot exactly as the image holds them; every other row, present or not, is
+// written from the table.
 void ChInfoToIicDat();
 
 // The field procedures of channel n (1 to 256), working on table row n − 1.

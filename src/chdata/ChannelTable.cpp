@@ -20,7 +20,6 @@ void ClearChannel(int n) {
     std::fill_n(gbytFlashDat.begin() + record, dataarea::kChRecordSize, uint8_t{0xFF});
     std::fill_n(gbytFlashDat.begin() + name, dataarea::kNameSlotSize, uint8_t{0xFF});
     ReadAbsentChannel(n);
-    glngChInfo[n - 1][kColEditMark] = 1;
 }
 
 } // namespace modChMem

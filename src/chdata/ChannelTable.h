@@ -15,7 +15,7 @@ constexpr int kChTableCols = 21; // column 0 and at most 20 data columns
 constexpr int kChMaxDataCols = kChTableCols - 1;
 
 // Columns of glngChInfo with a fixed meaning; grid column c shows table column c.
-constexpr int kColEditMark = 0; // 1 once the row was edited or cleared
+constexpr int kColEditMark = 0; // 1 once the row was edited or cleared; 0 for an absent row as read
 constexpr int kColRxFre = 1;    // 10 Hz units, kNoFrequency when the row holds no channel
 constexpr int kColTxFre = 2;    // 10 Hz units, kNoFrequency when the channel does not transmit
 constexpr int kColRxTone = 3;   // 0 for an absent channel; the tone itself is in gstrChCtdcs
@@ -55,9 +55,9 @@ namespace modChMem {
 void ClearChNames();
 
 // What clearing channel n (1 to 256) does to the table and the image: its 16 record bytes and 8 name bytes
-// become 0xFF, and its row is marked edited and read again from them as an absent channel, so that no tone
-// or name of the deleted channel reaches the image at the next encoding. Raises a subscript failure for a
-// channel outside 1 to 256.
+// become 0xFF, and its row is read again from them as an absent channel, so that no tone or name of the
+// deleted channel reaches the image and the next encoding leaves the 24 bytes 0xFF. Raises a subscript
+// failure for a channel outside 1 to 256.
 void ClearChannel(int n);
 
 } // namespace modChMem

@@ -26,14 +26,8 @@ constexpr std::array<const char*, 105> kDcsCodes{
 } // namespace
 
 QString CtdcsNoneLabel(int language) {
-    switch (language) {
-    case 1:
-        return QStringLiteral("无");
-    case 2:
-        return QStringLiteral("無");
-    default:
-        return QStringLiteral("None");
-    }
+    return modSoftFace::ByLanguage(language, QStringLiteral("无"), QStringLiteral("無"),
+                                   QStringLiteral("None"));
 }
 
 void GetCtdcsArray() {

@@ -36,4 +36,12 @@ bool write(const SettingKey& key, const QString& value) {
     return platform::WritePrivateProfileString(key.section, key.key, value, gstrSetFile);
 }
 
+bool write(const QList<std::pair<SettingKey, QString>>& values) {
+    QList<platform::ProfileEntry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values)
+        entries.append({key.section, key.key, value});
+    return platform::WritePrivateProfileStrings(entries, gstrSetFile);
+}
+
 } // namespace settings

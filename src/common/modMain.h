@@ -3,9 +3,11 @@
 
 #include "common/SettingsKeys.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 // Path of the settings file "torvash.def" in the program folder; set at start-up.
 inline QString gstrSetFile;
@@ -29,5 +31,8 @@ QString readText(const SettingKey& key);
 // A 16-bit number: rounded half to even; a value that is not a number or overflows reads as the default.
 int16_t readInt(const SettingKey& key);
 bool write(const SettingKey& key, const QString& value);
+// Several keys in one rewrite of the settings file, which ends as writing them one after another would leave
+// it. False, and the file unchanged, when it could not be written.
+bool write(const QList<std::pair<SettingKey, QString>>& values);
 
 } // namespace settings

@@ -23,4 +23,17 @@ void InitSoftFace();
 // language outside 1 to 3, an index outside 0 to 899 or an entry that is never assigned.
 QString TextIn(int16_t language, int index);
 
+// The form of a text (a caption, a file name) that belongs to a language: the simplified Chinese one for 1,
+// the traditional Chinese one for 2, the English one for any other.
+template <typename Text> Text ByLanguage(int language, Text simplified, Text traditional, Text english) {
+    switch (language) {
+    case 1:
+        return simplified;
+    case 2:
+        return traditional;
+    default:
+        return english;
+    }
+}
+
 } // namespace modSoftFace

@@ -153,6 +153,7 @@ void StoreChName(int n, const QString& text) {
 void ForgetChannel(int n) {
     dataarea::channelRecord(n);
     auto& row = glngChInfo[n - 1];
+    row[kColEditMark] = 1;
     for (int c = 1; c <= std::min<int>(gintChCols, kChMaxDataCols); ++c)
         row[c] = kNoFrequency;
     gstrChCtdcs[n - 1] = {QString(), QString()};
@@ -160,6 +161,7 @@ void ForgetChannel(int n) {
 
 void ForgetTransmit(int n) {
     dataarea::channelRecord(n);
+    glngChInfo[n - 1][kColEditMark] = 1;
     glngChInfo[n - 1][kColTxFre] = kNoFrequency;
     gstrChCtdcs[n - 1][1].clear();
 }

@@ -73,9 +73,8 @@ QString HexLoadResult::text() const {
     if (problem == None)
         return {};
     const Texts& t = texts[problem];
-    const QString what = QString::fromUtf8(gintLanguage == 1   ? t.simplified
-                                           : gintLanguage == 2 ? t.traditional
-                                                               : t.english);
+    const QString what =
+        QString::fromUtf8(modSoftFace::ByLanguage(gintLanguage, t.simplified, t.traditional, t.english));
     if (line < 0)
         return what;
     return (gintLanguage == 1 || gintLanguage == 2 ? QString::fromUtf8("第 %1 行: ")

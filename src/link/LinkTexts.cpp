@@ -8,14 +8,7 @@ namespace linktext {
 namespace {
 
 QString byLanguage(const char* english, const char* traditional, const char* simplified) {
-    switch (gintLanguage) {
-    case 1:
-        return QString::fromUtf8(simplified);
-    case 2:
-        return QString::fromUtf8(traditional);
-    default:
-        return QString::fromUtf8(english);
-    }
+    return QString::fromUtf8(modSoftFace::ByLanguage(gintLanguage, simplified, traditional, english));
 }
 
 QString hexAddress(int address) {

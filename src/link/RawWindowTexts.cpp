@@ -51,14 +51,8 @@ QString hexFileRefused(const QString& path, const QString& why) {
 }
 
 QString noDevice() {
-    switch (gintLanguage) {
-    case 1:
-        return QStringLiteral("（无设备）");
-    case 2:
-        return QStringLiteral("（無裝置）");
-    default:
-        return QStringLiteral("(no device)");
-    }
+    return modSoftFace::ByLanguage(gintLanguage, QStringLiteral("（无设备）"), QStringLiteral("（無裝置）"),
+                                   QStringLiteral("(no device)"));
 }
 
 } // namespace rawtext

@@ -55,6 +55,8 @@ void classify(Line& line) {
     }
 }
 
+long gFileParses = 0;
+
 ParsedFile parse(QByteArray bytes) {
     ParsedFile parsed;
     parsed.bytes = std::move(bytes);
@@ -148,12 +150,17 @@ SectionHit lookup(const ParsedFile& file, const QString& section, const QString&
     return hit;
 }
 
+ParsedFile parseFile(QByteArray bytes) {
+    ++gFileParses;
+    return parse(std::move(bytes));
+}
+
 // Reading the same unchanged file again reuses its parse; the bytes are compared, so a read is never stale.
 const ParsedFile& parsedCache(const QString& path, QByteArray bytes) {
     static QString cachedPath;
     static ParsedFile cached;
     if (path != cachedPath || bytes != cached.bytes) {
-        cached = parse(std::move(bytes));
+        cached = parseFile(std::move(bytes));
         cachedPath = path;
     }
     return cached;
@@ -287,21 +294,46 @@ QByteArray keptInEncoding(QByteArray out, TextEncoding encoding) {
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path) {
-    if (!writable(section, key, value))
-        return false;
-    QByteArray bytes;
+    return WritePrivateProfileStrings({{section, key, value}}, path);
+}
+
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& path) {
+    for (const ProfileEntry& e : entries)
+        if (!writable(e.section, e.key, e.value))
+            return false;
     const bool existed = QFile::exists(path);
+    std::optional<QByteArray> existing;
     if (existed) {
-        const auto existing = readBytes(path);
+        existing = readBytes(path);
         if (!existing)
             return false;
-        bytes = *existing;
     }
-    const ParsedFile file = parse(bytes);
-    const QByteArray out = keptInEncoding(rewritten(file, section, key, value), file.encoding);
-    // A value that already stands in the file costs no write: the file keeps its time stamp and nothing is
+    // The file's parse is shared with the reads (its bytes are compared, so it is never stale); a value
+    // that already stands leaves the parse as it is, so unchanged writes cost no parse at all.
+    ParsedFile scratch;
+    const ParsedFile* file = nullptr;
+    if (existed) {
+        file = &parsedCache(path, *existing);
+    } else {
+        scratch = parse({});
+        file = &scratch;
+    }
+    // Each entry works on the text the ones before it left, parsed only when an entry is still to come.
+    std::optional<QByteArray> changed;
+    for (const ProfileEntry& e : entries) {
+        if (changed) {
+            scratch = parseFile(std::move(*changed));
+            file = &scratch;
+            changed.reset();
+        }
+        QByteArray out = keptInEncoding(rewritten(*file, e.section, e.key, e.value), file->encoding);
+        if (out != file->bytes)
+            changed = std::move(out);
+    }
+    const QByteArray& out = changed ? *changed : file->bytes;
+    // Values that already stand in the file cost no write: the file keeps its time stamp and nothing is
     // synced to disk.
-    if (existed && out == file.bytes)
+    if (existed && out == *existing)
         return true;
 
     QSaveFile save(path);
@@ -312,6 +344,10 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         return false;
     }
     return save.commit();
+}
+
+long ProfileFileParses() {
+    return gFileParses;
 }
 
 } // namespace platform

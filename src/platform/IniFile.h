@@ -6,6 +6,7 @@
 // the key or the section) and keeps every other byte and the file's encoding, and replaces the file
 // atomically. A write that would change nothing leaves the file alone.
 
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -21,6 +22,22 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 // unchanged. Names are taken trimmed, as they are read.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);
+
+// One value to write under a key of a section.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Several writes in one rewrite of the file: the file ends byte for byte as the same writes one after another
+// would leave it, and is replaced at most once (not at all when every value already stands). False when any
+// entry cannot stand on one line (see above) or the file could not be written; the file is then unchanged.
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& path);
+
+// How many times the text of a file was parsed since the program started: reads and writes of a file whose
+// bytes are the same as at the last parse share that parse. For measurements.
+long ProfileFileParses();
 
 // The program's reading rule on top of the profile function: a buffer of bufferSize spaces receives the
 // value and its terminator, blanks at both ends are removed and then the last character (the terminator).

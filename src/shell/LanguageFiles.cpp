@@ -1,5 +1,6 @@
 #include "shell/LanguageFiles.h"
 
+#include "common/modSoftFace.h"
 #include "platform/ProgramFolder.h"
 
 namespace shell {
@@ -13,14 +14,9 @@ QString HelpFilePath(int16_t& language) {
 }
 
 QString SplashPicturePath(int16_t language) {
-    switch (language) {
-    case 1:
-        return platform::programFile(QStringLiteral("Vespo_CHS_3.jpg"));
-    case 2:
-        return platform::programFile(QStringLiteral("Vespo_CHT_3.jpg"));
-    default:
-        return platform::programFile(QStringLiteral("Vespo_ENG_3.jpg"));
-    }
+    return platform::programFile(modSoftFace::ByLanguage(language, QStringLiteral("Vespo_CHS_3.jpg"),
+                                                         QStringLiteral("Vespo_CHT_3.jpg"),
+                                                         QStringLiteral("Vespo_ENG_3.jpg")));
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/QtTranslations.h"
 
+#include "common/modSoftFace.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -21,14 +23,8 @@ std::unique_ptr<QTranslator>& installed() {
 } // namespace
 
 QString QtCatalogueOf(int16_t language) {
-    switch (language) {
-    case 1:
-        return QStringLiteral("qtbase_zh_CN");
-    case 2:
-        return QStringLiteral("qtbase_zh_TW");
-    default:
-        return {};
-    }
+    return modSoftFace::ByLanguage(language, QStringLiteral("qtbase_zh_CN"), QStringLiteral("qtbase_zh_TW"),
+                                   QString());
 }
 
 bool UseQtTexts(int16_t language) {

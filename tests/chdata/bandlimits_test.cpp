@@ -8,6 +8,8 @@
 #include "platform/IniFile.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QFile>
+
 #include <vector>
 
 namespace {
@@ -127,6 +129,39 @@ TEST_F(BandLimits, StoringSetsVariablesWindowsImageAndSettings) {
     EXPECT_FALSE(InChWinA(40000000));
     EXPECT_TRUE(InChWinB(40000000));
     EXPECT_TRUE(InChWinA(39999750));
+}
+
+// The four keys go into the settings file in one rewrite, which leaves the bytes that four writes of one key
+// each leave.
+TEST_F(BandLimits, StoringLeavesTheSettingsFileAsWritingEachKeyDoes) {
+    const BandTexts limits{"136.00000", "174.00000", "400.00000", "520.00000"};
+    const struct {
+        const char* what;
+        const char* before; // nullptr: no settings file
+    } cases[] = {
+        {"the shipped file", ""},
+        {"no settings file", nullptr},
+        {"no band keys", "[Setting]\r\nLanguage=3\r\n\r\n[ChInfo]\r\n5000=16\r\n"},
+        {"some keys, in another case, one value already there",
+         "[setting]\nfrebandfre3 = 520.00000\nFreBandFre1=\"150\"\n[Soft]\nU=1"},
+        {"a GBK file", "[Setting]\r\nChsFont=\xCB\xCE\xCC\xE5\r\nFreBandFre0=134.00000\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto start = [&] {
+            QFile::remove(gstrSetFile);
+            if (c.before && *c.before)
+                writeFile(QStringLiteral("torvash.def"), c.before);
+            else if (c.before)
+                copyShipped(QStringLiteral("torvash.def"));
+        };
+        start();
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(settings::write(settings::FreBandFre[i], limits[i])) << c.what;
+        const QByteArray keyByKey = readFile(QStringLiteral("torvash.def"));
+        start();
+        ASSERT_TRUE(StoreBandLimits(limits)) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("torvash.def")).toStdString(), keyByKey.toStdString()) << c.what;
+    }
 }
 
 TEST_F(BandLimits, ImageLimitsThatAreNoFrequencyGiveNoTexts) {

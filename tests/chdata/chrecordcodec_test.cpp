@@ -13,7 +13,6 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -90,38 +89,18 @@ TEST_F(ChRecordCodec, DecodeThenEncodeChangesExactlyTheDocumentedBytes) {
     const std::vector<Change> changes = diff(before, gbytFlashDat);
 
     const Bytes ff4{0xFF, 0xFF, 0xFF, 0xFF};
-    // Byte 12 of an all-0xFF record loses bit 3 and the value 11 of bits 1-0; bytes 13 to 15 stay.
-    const Bytes blankOptions{0xF4, 0xFF, 0xFF, 0xFF};
+    // Present channels alone change; absent ones (4, 7, 8, 10, 11, 130 and every blank record) keep every
+    // record and name byte, the bits no column holds and their frequencies outside both windows among them.
     std::vector<Change> expected;
     // 1: byte 12 loses bit 3 and the value 11 of bits 1-0.
     expected.push_back({record(1) + 12, 0x0B, 0x00});
     // 2: a transmit field that reads as none, and a tone word that reads as no tone.
     expectRun(expected, record(2) + 4, {0x00, 0x00, 0x00, 0x00}, ff4);
     expectRun(expected, record(2) + 8, {0x34, 0x12}, {0xFF, 0xFF});
-    // 4: absent at band A's upper limit: frequencies gone; tones, options (byte 12 tidied) and name as the
-    // image holds them.
-    expectRun(expected, record(4), {0x00, 0x00, 0x40, 0x17, 0x00, 0x00, 0x40, 0x17}, Bytes(8, 0xFF));
-    expected.push_back({record(4) + 12, 0xAA, 0xA2});
-    // 7: absent at band B's upper limit.
-    expectRun(expected, record(7), {0x00, 0x00, 0x00, 0x52}, ff4);
-    // 8: a corrupt receive frequency is absent.
-    expectRun(expected, record(8), {0x00, 0x6A, 0x60, 0x14}, ff4);
     // 9: a transmit field that is not BCD reads as none.
     expectRun(expected, record(9) + 4, {0x00, 0x0A, 0x60, 0x14}, ff4);
-    // 10, 11: absent.
-    expectRun(expected, record(10), {0x00, 0x00, 0x00, 0x00}, ff4);
-    expectRun(expected, record(10) + 12, ff4, blankOptions);
-    expectRun(expected, record(11), {0x00, 0x00, 0x00, 0x11}, ff4);
-    expectRun(expected, record(11) + 12, ff4, blankOptions);
     // 12: bit 3 of byte 12.
     expected.push_back({record(12) + 12, 0x09, 0x01});
-    // Every blank record, 130 among them: byte 12 alone.
-    std::set<int> listed;
-    for (const auto& spec : fixture::ChannelSpecs())
-        listed.insert(spec.n);
-    for (int n = 1; n <= 256; ++n)
-        if (!listed.count(n))
-            expectRun(expected, record(n) + 12, ff4, blankOptions);
 
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(changes, expected);
@@ -139,18 +118,67 @@ TEST_F(ChRecordCodec, AnAbsentChannelCarriesNothingOfAnEarlierImage) {
     ChInfoToIicDat();
     for (int n : {1, 13, 129, 256}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(n), gbytFlashDat.begin() + record(n) + 12),
-                  Bytes(12, 0xFF));
+        EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(n), gbytFlashDat.begin() + record(n) + 16),
+                  Bytes(16, 0xFF));
         EXPECT_EQ(Bytes(gbytFlashDat.begin() + name(n), gbytFlashDat.begin() + name(n) + 8), Bytes(8, 0xFF));
     }
+}
+
+// Open then Save: an absent channel's record and name slot go back as the image holds them, a blank record's
+// option byte 0xFF included, until its row is edited; then the row is what is written.
+TEST_F(ChRecordCodec, AnAbsentRowIsWrittenBackAsReadUntilItIsEdited) {
+    const auto slot = [](int n) {
+        Bytes bytes(gbytFlashDat.begin() + record(n), gbytFlashDat.begin() + record(n) + 16);
+        bytes.insert(bytes.end(), gbytFlashDat.begin() + name(n), gbytFlashDat.begin() + name(n) + 8);
+        return bytes;
+    };
+    IicDatToChInfo();
+    const FlashImage read = gbytFlashDat;
+    ChInfoToIicDat();
+    for (int n : {4, 7, 10, 11, 20, 130}) {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(ChannelExists(n));
+        EXPECT_EQ(glngChInfo[n - 1][kColEditMark], 0);
+        EXPECT_TRUE(std::equal(read.begin() + record(n), read.begin() + record(n) + 16,
+                               gbytFlashDat.begin() + record(n)));
+        EXPECT_TRUE(
+            std::equal(read.begin() + name(n), read.begin() + name(n) + 8, gbytFlashDat.begin() + name(n)));
+    }
+    EXPECT_EQ(gbytFlashDat[record(20) + 12], 0xFF);
+
+    // Row 4 as the grid leaves a cleared row: encoded from the table, keeping the bits and the name the
+    // table does not hold.
+    auto& row = glngChInfo[3];
+    row[kColEditMark] = 1;
+    std::fill(row.begin() + 1, row.begin() + 19, -1);
+    gstrChCtdcs[3] = {QString(), QString()};
+    ChInfoToIicDat();
+    EXPECT_EQ(slot(4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                              0x00, 0x55, 0x3C, 0xC3, 12,   17,   4,    62,   62,   62,   62,   0x77}));
+    // Row 20 given a channel.
+    auto& fresh = glngChInfo[19];
+    fresh[kColEditMark] = 1;
+    fresh[kColRxFre] = fresh[kColTxFre] = 14550000;
+    std::fill(fresh.begin() + kColFirstOption, fresh.begin() + 19, 0);
+    gstrChCtdcs[19] = {QStringLiteral("67.0"), QStringLiteral("67.0")};
+    ChInfoToIicDat();
+    EXPECT_EQ(slot(20), (Bytes{0x00, 0x00, 0x55, 0x14, 0x00, 0x00, 0x55, 0x14, 0x9E, 0x02, 0x9E, 0x02,
+                               0x00, 0x10, 0x20, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    // Read again, the cleared record is absent and as read once more.
+    IicDatToChInfo();
+    const FlashImage again = gbytFlashDat;
+    ChInfoToIicDat();
+    EXPECT_EQ(glngChInfo[3][kColEditMark], 0);
+    EXPECT_TRUE(gbytFlashDat == again);
 }
 
 TEST_F(ChRecordCodec, DecodedTable) {
     IicDatToChInfo();
     using Row = std::array<int32_t, kChTableCols>;
-    // An absent channel's options are what its record holds.
-    const Row absent4{7777, -1, -1, 0, 0, 0, 1, 0, 2, 0, 0, 7777, 0, 3, 5, 3, 28, 1, 1, 7777, 7777};
-    const Row absent8{7777, -1, -1, 0, 0, 1, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777};
+    // An absent channel's options are what its record holds, and it is not edited.
+    const Row absent4{0, -1, -1, 0, 0, 0, 1, 0, 2, 0, 0, 7777, 0, 3, 5, 3, 28, 1, 1, 7777, 7777};
+    const Row absent8{0, -1, -1, 0, 0, 1, 0, 0, 0, 0, 0, 7777, 0, 0, 0, 0, 0, 0, 0, 7777, 7777};
     const struct {
         int n;
         Row row;
@@ -209,6 +237,8 @@ TEST_F(ChRecordCodec, DecodedTable) {
 
 TEST_F(ChRecordCodec, TheChannelCountBoundsDecodeAndEncode) {
     gintChCount = 16;
+    // Channel 2's record, whose transmit field the encoding rewrites, as channel 16.
+    std::copy_n(gbytFlashDat.begin() + record(2), 16, gbytFlashDat.begin() + record(16));
     const FlashImage before = gbytFlashDat;
     IicDatToChInfo();
     ChInfoToIicDat();
@@ -217,7 +247,7 @@ TEST_F(ChRecordCodec, TheChannelCountBoundsDecodeAndEncode) {
         std::equal(before.begin() + record(17), before.begin() + 0xD800, gbytFlashDat.begin() + record(17)));
     EXPECT_TRUE(
         std::equal(before.begin() + name(17), before.begin() + 0xE000, gbytFlashDat.begin() + name(17)));
-    EXPECT_NE(gbytFlashDat[record(16) + 12], before[record(16) + 12]); // row 16 was encoded
+    EXPECT_NE(gbytFlashDat[record(16) + 4], before[record(16) + 4]); // row 16 was encoded
 
     gintChCount = 300; // not from the settings file, which is clamped: the codec still stops at 256
     IicDatToChInfo();
@@ -338,15 +368,16 @@ TEST_F(ChRecordCodec, ClearingAChannel) {
     }));
     EXPECT_EQ(changes.size(), 16u + 7u); // every record byte, and the seven codes of "B1"
     EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
-              (std::array{1, -1, -1}));
-    // The row now holds what the cleared record holds: no tone of the deleted channel and no name.
+              (std::array{0, -1, -1}));
+    // The row now holds what the cleared record holds: no tone of the deleted channel and no name, and the
+    // next encoding leaves the record and name slot blank.
     EXPECT_EQ(glngChInfo[128][5], 1);
     EXPECT_EQ(glngChInfo[128][14], 15);
     EXPECT_EQ(gstrChCtdcs[128], (std::array<QString, 2>{"None", "None"}));
     EXPECT_EQ(gbytChName[128][0], 0xFF);
     ChInfoToIicDat();
-    EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(129), gbytFlashDat.begin() + record(129) + 12),
-              Bytes(12, 0xFF));
+    EXPECT_EQ(Bytes(gbytFlashDat.begin() + record(129), gbytFlashDat.begin() + record(129) + 16),
+              Bytes(16, 0xFF));
     EXPECT_EQ(Bytes(gbytFlashDat.begin() + name(129), gbytFlashDat.begin() + name(129) + 8), Bytes(8, 0xFF));
     EXPECT_THROW(ClearChannel(0), vb::VbError);
     EXPECT_THROW(ClearChannel(257), vb::VbError);

@@ -3,6 +3,7 @@
 #include "ChannelImageFixture.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
+#include "chdata/ChRecordCodec.h"
 #include "chdata/ChannelDisplay.h"
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
@@ -18,6 +19,7 @@
 #include "editor/ListGrids.h"
 #include "editor/TextFieldDisplay.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
 #include "platform/vb.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -169,6 +171,27 @@ TEST_F(ChannelDisplay, ABlankRadioShowsAndStoresTheDefaultLimits) {
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
 
+// A redisplay stores the band limits four times; while they stand in the settings file that costs no write
+// and at most one parse of the file, and a change made to the file on disk meanwhile is never missed.
+TEST_F(ChannelDisplay, ARedisplayWithUnchangedLimitsParsesTheSettingsFileAtMostOnce) {
+    SoftDisplay();
+    const QByteArray stored = readFile(QStringLiteral("torvash.def"));
+    ASSERT_TRUE(stored.contains("FreBandFre1=174.00000"));
+    const long parses = platform::ProfileFileParses();
+    SoftDisplay();
+    EXPECT_LE(platform::ProfileFileParses() - parses, 1);
+    EXPECT_EQ(readFile(QStringLiteral("torvash.def")), stored);
+
+    // Another program puts another limit of the same length into the file: the display writes the image's
+    // limit back.
+    QByteArray changed = stored;
+    changed.replace("FreBandFre1=174.00000", "FreBandFre1=150.00000");
+    writeFile(QStringLiteral("torvash.def"), changed);
+    SoftDisplay();
+    EXPECT_EQ(readFile(QStringLiteral("torvash.def")), stored);
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
 TEST_F(ChannelDisplay, BandBoxesGoThroughTheBandRule) {
     const struct {
         std::array<QString, 4> boxes;
@@ -231,7 +254,7 @@ TEST_F(ChannelDisplay, DeletingChannels) {
     EXPECT_EQ(grid().cellForeColor(129, 18), 0);
     EXPECT_FALSE(frmChMem().cboGridChCtdcs->isVisible());
     EXPECT_EQ((std::array{glngChInfo[128][0], glngChInfo[128][1], glngChInfo[128][2]}),
-              (std::array{1, -1, -1}));
+              (std::array{0, -1, -1}));
     // The row holds what the cleared record holds, so no tone or name of the deleted channel comes back.
     EXPECT_EQ(gstrChCtdcs[128][0], QStringLiteral("None"));
     EXPECT_EQ(gbytChName[128][0], 0xFF);
@@ -241,6 +264,9 @@ TEST_F(ChannelDisplay, DeletingChannels) {
     EXPECT_TRUE(allFF(0xDC08, 8));
 
     InitChTable(true, false);
+    EXPECT_TRUE(allFF(0xC800, 128 * 16));
+    EXPECT_TRUE(allFF(0xD800, 128 * 8));
+    ChInfoToIicDat(); // the save or write that follows keeps the deleted channels blank
     EXPECT_TRUE(allFF(0xC800, 128 * 16));
     EXPECT_TRUE(allFF(0xD800, 128 * 8));
     EXPECT_TRUE(std::equal(shown.begin() + 0xD020, shown.begin() + 0xD800, gbytFlashDat.begin() + 0xD020));

@@ -225,10 +225,6 @@ TEST_F(ChannelEditing, AnEditingSessionWritesExactlyTheseBytes) {
     expectRun(
         expected, r3, Bytes(16, 0xFF),
         {0x00, 0x00, 0x55, 0x14, 0x00, 0x00, 0x55, 0x14, 0x13, 0xA8, 0x13, 0xA8, 0x00, 0x10, 0x20, 0x20});
-    expected.erase(std::remove_if(expected.begin(), expected.end(),
-                                  [&](const Change& c) { return c.address == r3 + 12; }),
-                   expected.end());
-    expected.push_back({r3 + 12, 0xF4, 0x00}); // the blank record's byte 12 as the display left it
     expectRun(expected, dataarea::channelName(3), Bytes(7, 0xFF), {10, 12, 17, 73, 0, 0, 3}); // ACH-003
     expectRun(expected, dataarea::channelName(1), {10, 11, 62, 62, 62, 62, 62},
               {29, 50, 48, 33, 62, 62, 255});
@@ -440,7 +436,7 @@ TEST_F(ChannelEditing, AReadOfEmptyChannelsKeepsNothingOfTheChannelsBefore) {
     ChInfoToIicDat(); // the save or write that follows
     for (int n : {1, 5, 129, 256}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(bytes(dataarea::channelRecord(n), 12), Bytes(12, 0xFF));
+        EXPECT_EQ(bytes(dataarea::channelRecord(n), 16), Bytes(16, 0xFF));
         EXPECT_EQ(bytes(dataarea::channelName(n), 8), Bytes(8, 0xFF));
     }
 }

@@ -307,6 +307,78 @@ TEST_F(ProfileStrings, WriteOfTheValueAlreadyThereLeavesTheFileAlone) {
     EXPECT_EQ(read("Setting", "FreBandFre0", "", 15), QStringLiteral("136.00000"));
 }
 
+// Several writes in one rewrite leave the bytes that the same writes one after another leave.
+TEST_F(ProfileStrings, SeveralWritesInOneRewriteEndAsTheWritesOneByOne) {
+    using platform::ProfileEntry;
+    const auto entry = [](const char* section, const char* key, const char* value) {
+        return ProfileEntry{text(section), text(key), text(value)};
+    };
+    const struct {
+        const char* name;
+        const char* before; // nullptr: no file
+        QList<ProfileEntry> entries;
+    } cases[] = {
+        {"a new file", nullptr, {entry("A", "k", "1"), entry("B", "k", "2"), entry("a", "j", "3")}},
+        {"replace and append under CRLF",
+         "[Setting]\r\nFreBandFre0=134.00000\r\nB=x\r\n\r\n[Soft]\r\nU=1",
+         {entry("Setting", "FreBandFre0", "136.00000"), entry("Setting", "FreBandFre1", "174.00000"),
+          entry("Soft", "V", "2"), entry("New", "k", "v")}},
+        {"the same key twice", "[S]\nk=1\n", {entry("S", "k", "2"), entry("S", "K", "3")}},
+        {"values already there and one that is not",
+         "[S]\nA=1\nB=2\n",
+         {entry("S", "A", "1"), entry("S", "B", "9"), entry("S", "A", "1")}},
+        {"a GBK file that loses its only GBK bytes, then gets GBK again",
+         "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xCA\xB1\r\n",
+         {entry("S", "A", "hello"), entry("S", "C", "时")}},
+        {"a last line that ends in a bare CR", "[S]\nK=1\r", {entry("S", "K2", "v"), entry("T", "k", "v")}},
+    };
+    for (const auto& c : cases) {
+        const auto start = [&] {
+            QFile::remove(ini());
+            if (c.before)
+                writeFile(QStringLiteral("t.ini"), c.before);
+        };
+        start();
+        for (const ProfileEntry& e : c.entries)
+            ASSERT_TRUE(WritePrivateProfileString(e.section, e.key, e.value, ini())) << c.name;
+        const QByteArray oneByOne = readFile(QStringLiteral("t.ini"));
+        start();
+        ASSERT_TRUE(platform::WritePrivateProfileStrings(c.entries, ini())) << c.name;
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")).toStdString(), oneByOne.toStdString()) << c.name;
+    }
+
+    // One entry that cannot stand on a line refuses them all.
+    const QByteArray before("[S]\nA=1\n");
+    writeFile(QStringLiteral("t.ini"), before);
+    EXPECT_FALSE(
+        platform::WritePrivateProfileStrings({entry("S", "A", "2"), entry("S", "B", "2\nA=3")}, ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), before);
+}
+
+// Reads and unchanged writes of a file share one parse of it, and still see every change made on disk.
+TEST_F(ProfileStrings, UnchangedWritesCostNoParseAndAreNeverStale) {
+    writeFile(QStringLiteral("t.ini"), "[S]\nA=1\nB=1\n");
+    EXPECT_EQ(read("S", "A", "", 9), QStringLiteral("1"));
+    const long parses = platform::ProfileFileParses();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(platform::WritePrivateProfileStrings(
+            {{QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1")},
+             {QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("1")}},
+            ini()));
+    EXPECT_EQ(read("S", "B", "", 9), QStringLiteral("1"));
+    EXPECT_EQ(platform::ProfileFileParses(), parses);
+
+    // Another program changes a value (same size, same second): a write keeps that change.
+    writeFile(QStringLiteral("t.ini"), "[S]\nA=1\nB=2\n");
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), QByteArray("[S]\nA=1\nB=2\n"));
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("3"), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), QByteArray("[S]\nA=3\nB=2\n"));
+    EXPECT_EQ(read("S", "A", "", 9), QStringLiteral("3"));
+}
+
 TEST_F(ProfileStrings, WriteThatWouldReadAsOtherKeysIsRefused) {
     const QByteArray before("[S]\nA=1\n");
     const struct {

@@ -2,11 +2,12 @@
 // Open with nothing else changed, and the editor's requests (restore the factory defaults, a new data set,
 // the access button) are carried out by the main window, each leaving every page showing the image.
 
+#include "ChannelImageFixture.h"
 #include "SettingsPicture.h"
 #include "ShellWindowFixture.h"
 
-#include "chdata/ChRecordCodec.h"
 #include "chdata/DatFile.h"
+#include "chdata/DataAreaMap.h"
 #include "chdata/DataAreaPayload.h"
 #include "common/MemoryImages.h"
 #include "common/mdimoduMain.h"
@@ -68,7 +69,10 @@ protected:
 };
 
 TEST_F(EditorFiles, EditsSurviveSaveAsAndOpenAndNothingElseChanges) {
+    // Channels present and absent, some with bytes that no column holds.
+    fixture::BuildChannelImage();
     fixture::SettingsShown shown = showSettings();
+    auto expected = std::make_unique<FlashImage>(gbytFlashDat);
     const QString original = path(QStringLiteral("Data/radio.KDat"));
     ASSERT_TRUE(modAdjMode::IicDatToDatFile(original).ok());
     dialogs().queueAnswer(Dialogs::vbYes);
@@ -77,12 +81,28 @@ TEST_F(EditorFiles, EditsSurviveSaveAsAndOpenAndNothingElseChanges) {
     dialogs().queueOpenFile(original);
     w().mnuFileOpen->trigger();
     ASSERT_NO_FATAL_FAILURE(fixture::ExpectEditorShows(shown));
-    // A save encodes the channel table into the image first, which gives absent channels their option
-    // byte; the channels are the same before and after the edits.
-    modChMem::ChInfoToIicDat();
-    auto expected = std::make_unique<FlashImage>(gbytFlashDat);
-    fixture::EditOneOfEveryKind(shown, *expected);
+    // Saved without an edit, the file differs from the opened one only by what the display of present
+    // channels corrects; absent channels keep every byte.
+    const auto put = [&](int address, std::initializer_list<uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), expected->begin() + address);
+    };
+    put(dataarea::channelRecord(1) + 12, {0x00});  // bit 3 and the value 11 of bits 1-0 cleared
+    put(dataarea::channelRecord(12) + 12, {0x01}); // bit 3 cleared
+    put(dataarea::channelRecord(2) + 4, {0xFF, 0xFF, 0xFF, 0xFF}); // a transmit field that reads as none
+    put(dataarea::channelRecord(2) + 8, {0xFF, 0xFF});             // a tone word that reads as no tone
+    put(dataarea::channelRecord(9) + 4, {0xFF, 0xFF, 0xFF, 0xFF}); // a transmit field that is not BCD
+    const QString plain = path(QStringLiteral("Data/plain.KDat"));
+    dialogs().queueSaveFile(plain);
+    w().mnuFileSaveAs->trigger();
+    QFile saved(plain);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto payload = modAdjMode::DecodeDatFile(saved.readAll());
+    ASSERT_TRUE(payload.has_value());
+    std::vector<int> wrong = differences(*payload, dataarea::payloadFromImage(*expected));
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " bytes of the file differ, the first at payload offset "
+                               << wrong.front();
 
+    fixture::EditOneOfEveryKind(shown, *expected);
     const QString edited = path(QStringLiteral("Data/edited.KDat"));
     dialogs().queueSaveFile(edited);
     w().mnuFileSaveAs->trigger();
@@ -94,8 +114,7 @@ TEST_F(EditorFiles, EditsSurviveSaveAsAndOpenAndNothingElseChanges) {
     dialogs().queueOpenFile(edited);
     w().mnuFileOpen->trigger();
     fixture::ExpectEditorShows(shown);
-    const std::vector<int> wrong =
-        differences(dataarea::payloadFromImage(gbytFlashDat), dataarea::payloadFromImage(*expected));
+    wrong = differences(dataarea::payloadFromImage(gbytFlashDat), dataarea::payloadFromImage(*expected));
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " bytes of the file differ, the first at payload offset "
                                << wrong.front();
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(u',').toStdString();

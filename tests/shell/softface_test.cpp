@@ -326,4 +326,15 @@ TEST_F(TextTable, TextOfALanguageWithoutFillingTheTable) {
     EXPECT_EQ(utf8(modSoftFace::TextIn(1, kSoftFaceLast + 1)), "");
 }
 
+TEST(LanguageForms, EachChineseLanguageHasItsFormAndEveryOtherTheEnglishOne) {
+    const struct {
+        int language;
+        const char* form;
+    } cases[] = {{1, "simplified"}, {2, "traditional"}, {3, "english"},
+                 {0, "english"},    {4, "english"},     {-1, "english"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(modSoftFace::ByLanguage(c.language, "simplified", "traditional", "english"), c.form)
+            << c.language;
+}
+
 } // namespace
