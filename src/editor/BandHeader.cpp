@@ -7,6 +7,7 @@
 #include "common/modSoftFace.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/FrmChMem.h"
+#include "editor/QuietTrap.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
@@ -26,14 +27,6 @@ const char* const kFrequencyRanges[] = {
     "245 - 246 MHz", "320 - 400 MHz", "400 - 470 MHz", "400 - 480 MHz", "400 - 440 MHz",
     "440 - 480 MHz", "470 - 520 MHz", "400 - 520 MHz", "120 - 520 MHz",
 };
-
-// Handlers that end quietly, reporting nothing, when a step fails.
-template <typename Body> void quietly(Body&& body) {
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -63,7 +56,7 @@ void FrmChMem::ChInfoModel() {
 }
 
 void FrmChMem::cboModel_Click() {
-    quietly([this] {
+    quietly("frmChMem->cboModel_Click", [this] {
         if (cboModel->currentIndex() == -1) {
             // Emptied for refilling, or nothing chosen: the first item, whose choice stores its index.
             if (cboModel->count() > 0)
@@ -79,7 +72,7 @@ void FrmChMem::cboFrequency_Click() {
 }
 
 void FrmChMem::optFreBand_Click(int16_t Index) {
-    quietly([&] {
+    quietly("frmChMem->optFreBand_Click", [&] {
         FlexGrid& grid = *vsfgGridCh;
         const int lastRow = grid.rows() - 1;
         if (lastRow >= grid.fixedRows() && grid.cols() > 1) {

@@ -51,8 +51,8 @@ QString threeDigits(int n) {
     return vb::Format(n, QStringLiteral("000"));
 }
 
-bool isOctalDigit(const QString& c) {
-    return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('7');
+bool isOctalDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('7');
 }
 
 } // namespace
@@ -121,9 +121,7 @@ std::optional<QString> ParseToneText(const QString& text) {
             return QStringLiteral("%1.%2").arg(t / 10).arg(t % 10);
         }
         const QString digits = text.left(3);
-        if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                return c >= QLatin1Char('0') && c <= QLatin1Char('7');
-            }))
+        if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), isOctalDigit))
             return QStringLiteral("D%1N").arg(digits);
         return std::nullopt;
     }
@@ -131,9 +129,9 @@ std::optional<QString> ParseToneText(const QString& text) {
     const int first = character(0) == QLatin1String("D") ? 1 : 0;
     QString digits;
     for (int i = first; i < first + 3; ++i) {
-        if (!isOctalDigit(character(i)))
+        if (i >= text.size() || !isOctalDigit(text.at(i)))
             return std::nullopt;
-        digits += character(i);
+        digits += text.at(i);
     }
     const QString polarity = character(first + 3);
     const bool inverted = polarity == QLatin1String("I") || polarity == QLatin1String("i");

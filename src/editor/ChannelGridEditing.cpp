@@ -148,16 +148,11 @@ void FrmChMem::vsfgGridCh_AfterEdit(int Row, int Col) {
         const auto number = vb::parseDecimal(typed.trimmed());
         if (!number) {
             // Not a number: the clear of the channel, or of its transmit side.
-            glngChInfo[R][kColEditMark] = 1;
             if (Col == kColRxFre) {
-                ForgetChannel(Row);
-                for (int c = 1; c <= gridcells::LastDataCol(grid); ++c)
-                    gridcells::ClearCell(grid, Row, c);
+                gridcells::ForgetChannelRow(grid, Row);
                 grid.setCurrentCell(Row, kColRxFre);
             } else {
-                ForgetTransmit(Row);
-                gridcells::ClearCell(grid, Row, kColTxFre);
-                gridcells::ClearCell(grid, Row, kColTxTone);
+                gridcells::ForgetTransmitCells(grid, Row);
             }
             gridcells::CommitChannels(Row);
             return;

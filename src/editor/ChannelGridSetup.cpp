@@ -1,7 +1,6 @@
 #include "editor/ChannelGridSetup.h"
 
 #include "chdata/ChInfoDefinition.h"
-#include "chdata/NameFields.h"
 #include "chdata/modCtdcs.h"
 #include "common/modSoftFace.h"
 #include "editor/ColumnFit.h"
@@ -111,12 +110,8 @@ QStringList ChannelColumnTexts(int c) {
             tones << box.itemText(i);
         return tones;
     }
-    if (key == kKeyChName) {
-        QString alphabet;
-        for (int code = 0; code < kValidCharCount; ++code)
-            alphabet += ValidChar(code);
-        return columnfit::RepeatedTexts(alphabet, 7);
-    }
+    if (key == kKeyChName)
+        return columnfit::NameTexts();
     QStringList values;
     for (int i = kChItemFirstText; i < kChItemCount && !ChColItem(c, i).isEmpty(); ++i)
         values << ChColItem(c, i);

@@ -1,5 +1,7 @@
 #include "editor/ColumnFit.h"
 
+#include "chdata/DataAreaMap.h"
+#include "chdata/NameFields.h"
 #include "platform/FlexGrid.h"
 #include "platform/vb.h"
 
@@ -82,6 +84,13 @@ QStringList RepeatedTexts(const QString& characters, int count) {
     for (QChar c : characters)
         texts << QString(count, c);
     return texts;
+}
+
+QStringList NameTexts() {
+    QString alphabet;
+    for (int code = 0; code < modChMem::kValidCharCount; ++code)
+        alphabet += modChMem::ValidChar(code);
+    return RepeatedTexts(alphabet, dataarea::kNameLength);
 }
 
 QStringList NumberTexts(int rows) {

@@ -28,6 +28,9 @@ QStringList DigitPatternTexts(const QString& pattern);
 // length.
 QStringList RepeatedTexts(const QString& characters, int count);
 
+// The widest texts a name cell can show: each character of the name alphabet seven times.
+QStringList NameTexts();
+
 // The row numbers 1 to rows as texts.
 QStringList NumberTexts(int rows);
 

@@ -80,6 +80,18 @@ void ShowCellFromTable(FlexGrid& grid, int row, int col) {
     }
 }
 
+void ForgetChannelRow(FlexGrid& grid, int row) {
+    ForgetChannel(row);
+    for (int c = 1; c <= LastDataCol(grid); ++c)
+        ClearCell(grid, row, c);
+}
+
+void ForgetTransmitCells(FlexGrid& grid, int row) {
+    ForgetTransmit(row);
+    ClearCell(grid, row, kColTxFre);
+    ClearCell(grid, row, kColTxTone);
+}
+
 void NewChannel(FrmChMem& form, int row, int32_t frequencyColor) {
     FlexGrid& grid = *form.vsfgGridCh;
     const int r = row - 1;
@@ -115,6 +127,8 @@ void FlashChanged(int first, int last) {
 void CommitChannels(int row) {
     ChInfoToIicDat();
     FlashChanged(dataarea::kChRecordBase, 0xDFFF);
+    if (row < 1)
+        return;
     const int record = dataarea::kChRecordBase + dataarea::kChRecordSize * (row - 1);
     FlashChanged(record, record + dataarea::kChRecordSize - 1);
 }

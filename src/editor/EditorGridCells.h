@@ -24,13 +24,21 @@ void ClearCell(FlexGrid& grid, int row, int col);
 // Shows a cell as the channel table holds it (an edit that was not taken).
 void ShowCellFromTable(FlexGrid& grid, int row, int col);
 
+// A channel whose receive frequency was left empty: its table row forgotten (ForgetChannel) and every data
+// cell of its grid row emptied.
+void ForgetChannelRow(FlexGrid& grid, int row);
+// A channel whose transmit frequency was left empty: its transmit side forgotten (ForgetTransmit) and the
+// transmit frequency and encode tone cells emptied.
+void ForgetTransmitCells(FlexGrid& grid, int row);
+
 // What a receive frequency typed into an empty row adds: no tones, transmission on the receive frequency
 // when no transmit frequency stands there, each option's default and a default name.
 void NewChannel(FrmChMem& form, int row, int32_t frequencyColor);
 
 // The image's channel records changed from first to last: the raw memory window, when loaded, shows them.
 void FlashChanged(int first, int last);
-// Encodes the channel table into the image after an edit of the channel in grid row `row`.
+// Encodes the channel table into the image after an edit of the channel in grid row `row` (0 when no
+// channel row is current).
 void CommitChannels(int row);
 
 } // namespace gridcells

@@ -6,6 +6,7 @@
 #include "common/modSoftFace.h"
 #include "editor/ChannelGridDisplay.h"
 #include "editor/ChannelGridSetup.h"
+#include "editor/ColumnFit.h"
 #include "editor/ListGrids.h"
 #include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
@@ -49,11 +50,8 @@ void setTextColor(QWidget* widget, QPalette::ColorRole role, int32_t colorNumber
 // A line edit wide enough for the widest text of its pattern in the font in use ('0' stands for any digit).
 void fitToPattern(QLineEdit* box, const QString& pattern) {
     int widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        QString text = pattern;
-        text.replace(QLatin1Char('0'), QLatin1Char(digit));
+    for (const QString& text : columnfit::DigitPatternTexts(pattern))
         widest = std::max(widest, box->fontMetrics().horizontalAdvance(text));
-    }
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);

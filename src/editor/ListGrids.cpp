@@ -1,7 +1,6 @@
 #include "editor/ListGrids.h"
 
 #include "chdata/ListGridLayouts.h"
-#include "chdata/NameFields.h"
 #include "editor/ColumnFit.h"
 #include "editor/FrmChMem.h"
 #include "platform/FlexGrid.h"
@@ -44,13 +43,6 @@ void finish(FlexGrid& grid, const std::vector<QStringList>& texts) {
 
 QStringList items(const QString& list) {
     return list.split(QLatin1Char('|'));
-}
-
-QString nameAlphabet() {
-    QString alphabet;
-    for (int code = 0; code < modChMem::kValidCharCount; ++code)
-        alphabet += modChMem::ValidChar(code);
-    return alphabet;
 }
 
 } // namespace
@@ -99,9 +91,8 @@ void SetPhoneBookGrid() {
     InitPhoneBookStr();
     FlexGrid& grid = *frmChMem().vsfgGridPhoneBook;
     layOut(grid, gstrPhoneBookFace, kCols, kRows, kRowHeight);
-    finish(grid, {{},
-                  columnfit::RepeatedTexts(QStringLiteral("0123456789ABCDEF*# "), 16),
-                  columnfit::RepeatedTexts(nameAlphabet(), 7)});
+    finish(grid,
+           {{}, columnfit::RepeatedTexts(QStringLiteral("0123456789ABCDEF*# "), 16), columnfit::NameTexts()});
 }
 
 } // namespace modPhoneBook

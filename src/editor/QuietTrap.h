@@ -1,6 +1,7 @@
 #pragma once
-// The trap of the editor's setting handlers: a failing step ends the handler without a message and without
-// the error reporter; what it stored before stays stored. Only the debug log keeps the reason.
+// The trap of the editor's handlers that end quietly (the setting controls, the model box, the group
+// buttons): a failing step ends the handler without a message and without the error reporter; what it
+// stored before stays stored. Only the debug log keeps the reason.
 
 #include <QDebug>
 #include <QString>

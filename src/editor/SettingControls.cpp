@@ -1,6 +1,7 @@
 #include "editor/SettingControls.h"
 
 #include "chdata/ChannelTable.h"
+#include "editor/QuietTrap.h"
 #include "editor/SettingsBlockMap.h"
 #include "editor/SettingsCodec.h"
 #include "platform/vb.h"
@@ -149,7 +150,7 @@ SettingControlSink DisplaySinkOf(const SettingControls& c) {
 void cboPc_Click(const SettingControls& c, FlashImage& image, int n) {
     if (gblnOptFilling)
         return;
-    try {
+    quietly("frmChMem->cboPc_Click", [&] {
         for (const FollowUp& f : StoreCombo(image, n, combo(c, n)->currentIndex())) {
             QComboBox* target = combo(c, f.combo);
             if (f.rule == CouplingRule::EnableWhenNotZero) {
@@ -162,19 +163,14 @@ void cboPc_Click(const SettingControls& c, FlashImage& image, int n) {
                 cboPc_Click(c, image, f.combo);
             }
         }
-    } catch (...) {
-        // The setting handlers end quietly: no message, no report.
-    }
+    });
 }
 
 void chkPc_Click(const SettingControls& c, FlashImage& image, int n) {
     if (gblnOptFilling)
         return;
-    try {
-        StoreCheck(image, n, check(c, n)->checkState() != Qt::Unchecked);
-    } catch (...) {
-        // The setting handlers end quietly: no message, no report.
-    }
+    quietly("frmChMem->chkPc_Click",
+            [&] { StoreCheck(image, n, check(c, n)->checkState() != Qt::Unchecked); });
 }
 
 } // namespace settingsblock

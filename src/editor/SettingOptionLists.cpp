@@ -1,9 +1,11 @@
 #include "editor/SettingOptionLists.h"
 
+#include "chdata/ChannelTable.h"
 #include "common/modSoftFace.h"
 #include "editor/SettingsCodec.h"
-#include "editor/SettingsDisplay.h"
 #include "platform/vb.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <initializer_list>
@@ -186,7 +188,7 @@ QStringList DesignListItems(int n) {
 
 void BuildOptionLists(FlashImage& image, const SoftFaceText& text,
                       const std::function<void(int n, const QStringList& items)>& fill) {
-    const OptFillingScope filling;
+    const QScopedValueRollback filling(gblnOptFilling, true);
     for (int n : kOptionListOrder) {
         fill(n, OptionListItems(n, text));
         if (std::find(kLoadTimeRangeChecks.begin(), kLoadTimeRangeChecks.end(), n) !=

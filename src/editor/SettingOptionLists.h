@@ -34,7 +34,7 @@ QStringList OptionListItems(int n, const SoftFaceText& text);
 // 76's), none for the others.
 QStringList DesignListItems(int n);
 
-// The load's list building: under gblnOptFilling (cleared again on every way out), for each box of
+// The load's list building: under gblnOptFilling (set back on every way out), for each box of
 // kOptionListOrder in order, hands its items to `fill`, then applies the load-time range check of that box
 // to the image.
 void BuildOptionLists(FlashImage& image, const SoftFaceText& text,

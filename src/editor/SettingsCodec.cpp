@@ -1,7 +1,6 @@
 #include "editor/SettingsCodec.h"
 
 #include "chdata/VolumeTable.h"
-#include "editor/VolumeTableRules.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -92,8 +91,6 @@ int ShowCombo(FlashImage& image, int n) {
         // Only the unchecked three-item lists can hold a value without an item; it is kept for the radio.
         return image[c.byte] < c.items ? image[c.byte] : kNoSelection;
     case ComboKind::VolumeStep:
-        if (n == kMicVolumeCombo)
-            return volumetable::VolumeDatToSeq(image[c.byte]);
         return modChMem::GetVolumeSeq(image[c.byte]);
     default:
         return showMapped(image, c);

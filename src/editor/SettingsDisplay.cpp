@@ -5,6 +5,8 @@
 #include "editor/SettingsCodec.h"
 #include "platform/ErrorTrap.h"
 
+#include <QScopedValueRollback>
+
 namespace settingsblock {
 
 namespace {
@@ -23,16 +25,8 @@ void run(const std::function<void()>& s) {
 
 } // namespace
 
-OptFillingScope::OptFillingScope() {
-    gblnOptFilling = true;
-}
-
-OptFillingScope::~OptFillingScope() {
-    gblnOptFilling = false;
-}
-
 void DisplaySettings(FlashImage& image, const SettingControlSink& controls, const OtherDisplaySteps& steps) {
-    const OptFillingScope filling;
+    const QScopedValueRollback filling(gblnOptFilling, true);
 
     std::array<int, kComboCount> shown;
     shown.fill(kNoSelection);

@@ -13,15 +13,6 @@
 
 namespace settingsblock {
 
-// Sets gblnOptFilling for its lifetime and clears it on every way out.
-class OptFillingScope {
-public:
-    OptFillingScope();
-    ~OptFillingScope();
-    OptFillingScope(const OptFillingScope&) = delete;
-    OptFillingScope& operator=(const OptFillingScope&) = delete;
-};
-
 // The order in which the display shows the boxes that store something.
 inline constexpr std::array<int, 62> kComboDisplayOrder{
     4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 59, 61, 62, 23, 24,

@@ -10,26 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace settingsui {
 
-namespace {
-
-class BusyScope {
-public:
-    BusyScope() { sidekeys::gintKeySkBusy = true; }
-    ~BusyScope() { sidekeys::gintKeySkBusy = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
-
-} // namespace
-
 void listSk_Click(SettingsTextControls& c, FlashImage& image, int key) {
     if (sidekeys::gintKeySkBusy || key < 0 || key >= sidekeys::kSideKeyCount)
         return;
-    BusyScope busy;
+    const QScopedValueRollback busy(sidekeys::gintKeySkBusy, true);
     QListWidget* list = c.sideKeyLists()[key];
     const int item = list->currentRow();
     list->clearSelection();

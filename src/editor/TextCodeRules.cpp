@@ -5,6 +5,7 @@
 #include "chdata/DtmfFields.h"
 #include "chdata/NameFields.h"
 #include "chdata/RadioCodeFields.h"
+#include "editor/SettingsCodec.h"
 #include "platform/vb.h"
 
 namespace textcode {
@@ -66,10 +67,6 @@ QString TextBoxShown(const FlashImage& image, int index) {
     return {};
 }
 
-bool StunTypeEnabled(const QString& stunCode) {
-    return stunCode.size() >= kStunTypeMinLength;
-}
-
 void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index) {
     if (gblnOptFilling)
         return;
@@ -90,7 +87,7 @@ void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index) {
         const QString filtered = modChMem::DelInvalidChar(boxes.text[index], 0);
         setBoxText(image, boxes, index, filtered);
         if (index == kStunCodeBox)
-            boxes.stunTypeEnabled = StunTypeEnabled(filtered);
+            boxes.stunTypeEnabled = settingsblock::StunTypeEnabled(filtered);
         modChMem::DtmfFieldToSave(image, box.address, box.length, filtered);
         return;
     }

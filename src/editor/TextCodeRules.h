@@ -36,9 +36,9 @@ struct TextBoxEntry {
 };
 
 constexpr int kTextBoxCount = 12;
+// The stun code box; the stun type combo is usable only beside a long enough code
+// (settingsblock::StunTypeEnabled).
 constexpr int kStunCodeBox = 7;
-// The stun type combo, cboPc(53), is enabled only while the stun code has this many characters or more.
-constexpr int kStunTypeMinLength = 3;
 constexpr int kAutoMemCount = 16;
 constexpr int kAutoMemMaxLength = 16;
 
@@ -62,8 +62,6 @@ void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index);
 
 // What box `index` shows of the image (the empty text for boxes 0 and 1).
 QString TextBoxShown(const FlashImage& image, int index);
-// Whether the stun type combo is enabled beside a stun code text.
-bool StunTypeEnabled(const QString& stunCode);
 
 // The change handler txtAutoMem_Change of memory `index` (0 to 15): returns the box's filtered text and
 // stores it into the memory's 16 bytes. While the display fills the controls, returns the text unchanged

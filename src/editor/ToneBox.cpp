@@ -1,7 +1,6 @@
 // The tone box floating over the channel grid's tone columns: placing it over a cell, highlighting the row
 // it serves, and the commit of what was picked or typed into the channel table, the grid and the image.
 
-#include "chdata/ChRecordCodec.h"
 #include "chdata/ChannelTable.h"
 #include "chdata/modCtdcs.h"
 #include "editor/ChannelEditRules.h"
@@ -113,20 +112,12 @@ void FrmChMem::cboGridChCtdcs_LostFocus() {
             tones[1] = tones[0];
             grid.setTextMatrix(row, kColTxTone, grid.textMatrix(row, kColRxTone));
         }
-        if (grid.textMatrix(row, kColRxFre).isEmpty()) {
-            ForgetChannel(row);
-            for (int c = 1; c <= gridcells::LastDataCol(grid); ++c)
-                gridcells::ClearCell(grid, row, c);
-        } else if (grid.textMatrix(row, kColTxFre).isEmpty()) {
-            ForgetTransmit(row);
-            gridcells::ClearCell(grid, row, kColTxFre);
-            gridcells::ClearCell(grid, row, kColTxTone);
-        }
+        if (grid.textMatrix(row, kColRxFre).isEmpty())
+            gridcells::ForgetChannelRow(grid, row);
+        else if (grid.textMatrix(row, kColTxFre).isEmpty())
+            gridcells::ForgetTransmitCells(grid, row);
 
         HideToneBox();
-        ChInfoToIicDat();
-        gridcells::FlashChanged(0xC800, 0xDFFF);
-        if (currentRow >= 1)
-            gridcells::FlashChanged(0xC800 + 16 * (currentRow - 1), 0xC800 + 16 * (currentRow - 1) + 15);
+        gridcells::CommitChannels(currentRow);
     });
 }

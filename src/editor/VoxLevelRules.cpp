@@ -4,6 +4,8 @@
 #include "chdata/DataAreaMap.h"
 #include "platform/vb.h"
 
+#include <QScopedValueRollback>
+
 namespace voxlevels {
 
 namespace {
@@ -12,14 +14,6 @@ constexpr int kFullScaleMillivolts = 3300;
 
 // While the defaults are being set, the level handler stores and shows but starts no second restore.
 bool restoring = false;
-
-class RestoreScope {
-public:
-    RestoreScope() { restoring = true; }
-    ~RestoreScope() { restoring = false; }
-    RestoreScope(const RestoreScope&) = delete;
-    RestoreScope& operator=(const RestoreScope&) = delete;
-};
 
 void checkLevel(int index) {
     if (index < 1 || index > kLevelCount)
@@ -44,7 +38,7 @@ void cboVoxCmpDat_Click(FlashImage& image, VoxBoxes& boxes, int index) {
 void RestoreVoxDefaults(FlashImage& image, VoxBoxes& boxes) {
     if (gblnOptFilling)
         return;
-    RestoreScope scope;
+    const QScopedValueRollback scope(restoring, true);
     for (int i = 1; i <= kLevelCount; ++i) {
         boxes.item[i] = kDefaultLevels[i];
         cboVoxCmpDat_Click(image, boxes, i);

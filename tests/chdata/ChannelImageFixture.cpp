@@ -20,9 +20,9 @@ NameSlot NameSlotOf(const char* text, uint8_t last) {
     return slot;
 }
 
-const std::vector<ChannelSpec>& ChannelSpecs() {
+const std::vector<ChannelEntry>& ChannelEntries() {
     const NameSlot blank{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    static const std::vector<ChannelSpec> specs{
+    static const std::vector<ChannelEntry> entries{
         {1,
          "136 MHz, 67.0 / D023N, byte 12 with bit 3 and bits 1-0 set",
          {0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0x13, 0x28, 0x0B, 0xFF, 0x25, 0xC7},
@@ -84,15 +84,16 @@ const std::vector<ChannelSpec>& ChannelSpecs() {
          {0x00, 0x00, 0x00, 0x47, 0x00, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00},
          NameSlotOf("LAST")},
     };
-    return specs;
+    return entries;
 }
 
 void BuildChannelImage() {
     std::fill(gbytFlashDat.begin() + dataarea::kChRecordBase, gbytFlashDat.begin() + 0xE000, uint8_t{0xFF});
-    for (const auto& spec : ChannelSpecs()) {
-        std::copy(spec.record.begin(), spec.record.end(),
-                  gbytFlashDat.begin() + dataarea::channelRecord(spec.n));
-        std::copy(spec.name.begin(), spec.name.end(), gbytFlashDat.begin() + dataarea::channelName(spec.n));
+    for (const auto& entry : ChannelEntries()) {
+        std::copy(entry.record.begin(), entry.record.end(),
+                  gbytFlashDat.begin() + dataarea::channelRecord(entry.n));
+        std::copy(entry.name.begin(), entry.name.end(),
+                  gbytFlashDat.begin() + dataarea::channelName(entry.n));
     }
     modChMem::StoreBandLimits(modChMem::kBandDefaultTexts);
 }

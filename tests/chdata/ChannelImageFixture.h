@@ -12,7 +12,7 @@ namespace fixture {
 using Record = std::array<uint8_t, 16>;
 using NameSlot = std::array<uint8_t, 8>;
 
-struct ChannelSpec {
+struct ChannelEntry {
     int n;
     const char* what;
     Record record;
@@ -20,9 +20,9 @@ struct ChannelSpec {
 };
 
 // The channels that are not blank, by channel number.
-const std::vector<ChannelSpec>& ChannelSpecs();
+const std::vector<ChannelEntry>& ChannelEntries();
 
-// Writes 0xFF over all records and names, then the specs; stores the default band limits (image, band
+// Writes 0xFF over all records and names, then the entries; stores the default band limits (image, band
 // variables and, through the settings routines, the settings file in use).
 void BuildChannelImage();
 

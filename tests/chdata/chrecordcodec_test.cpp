@@ -1,6 +1,7 @@
 #include "chdata/ChRecordCodec.h"
 
 #include "ChannelImageFixture.h"
+#include "ImageChanges.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/ChannelTable.h"
@@ -13,7 +14,6 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -21,34 +21,9 @@ namespace {
 using namespace modChMem;
 using Bytes = std::vector<uint8_t>;
 
-struct Change {
-    int address;
-    uint8_t before;
-    uint8_t after;
-    bool operator==(const Change&) const = default;
-    bool operator<(const Change& o) const {
-        return std::tie(address, before, after) < std::tie(o.address, o.before, o.after);
-    }
-};
-
-void PrintTo(const Change& c, std::ostream* os) {
-    *os << std::hex << "0x" << c.address << ": " << int(c.before) << " -> " << int(c.after);
-}
-
-std::vector<Change> diff(const FlashImage& before, const FlashImage& after) {
-    std::vector<Change> changes;
-    for (int a = 0; a < kFlashSize; ++a)
-        if (before[a] != after[a])
-            changes.push_back({a, before[a], after[a]});
-    return changes;
-}
-
-// Changes of bytes from..from + n − 1, each from its byte in `before` to `after`.
-void expectRun(std::vector<Change>& list, int from, const Bytes& before, const Bytes& after) {
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i])
-            list.push_back({from + static_cast<int>(i), before[i], after[i]});
-}
+using fixture::Change;
+using fixture::diff;
+using fixture::expectRun;
 
 class ChRecordCodec : public test::ProgramFolderTest {
 protected:

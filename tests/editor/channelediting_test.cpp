@@ -2,6 +2,7 @@
 // the group buttons and the band boxes, checked against the image bytes they must produce; the lock; and
 // what the tone box and the channel table may never carry from one image into another.
 #include "ChannelImageFixture.h"
+#include "ImageChanges.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/ChRecordCodec.h"
@@ -43,33 +44,9 @@ using Bytes = std::vector<uint8_t>;
 const int32_t kBlue = vb::RGB(0, 0, 255);
 const int32_t kBrown = vb::RGB(192, 64, 0);
 
-struct Change {
-    int address;
-    uint8_t before;
-    uint8_t after;
-    bool operator==(const Change&) const = default;
-    bool operator<(const Change& o) const {
-        return std::tie(address, before, after) < std::tie(o.address, o.before, o.after);
-    }
-};
-
-void PrintTo(const Change& c, std::ostream* os) {
-    *os << std::hex << "0x" << c.address << ": " << int(c.before) << " -> " << int(c.after);
-}
-
-std::vector<Change> diff(const FlashImage& before, const FlashImage& after) {
-    std::vector<Change> changes;
-    for (int a = 0; a < kFlashSize; ++a)
-        if (before[a] != after[a])
-            changes.push_back({a, before[a], after[a]});
-    return changes;
-}
-
-void expectRun(std::vector<Change>& list, int from, const Bytes& before, const Bytes& after) {
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i])
-            list.push_back({from + static_cast<int>(i), before[i], after[i]});
-}
+using fixture::Change;
+using fixture::diff;
+using fixture::expectRun;
 
 class ChannelEditing : public test::ProgramFolderTest {
 protected:

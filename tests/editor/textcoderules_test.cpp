@@ -7,6 +7,7 @@
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
 #include "chdata/NameFields.h"
+#include "editor/SettingsCodec.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ protected:
     void showAll() {
         for (int i = 0; i < kTextBoxCount; ++i)
             boxes.text[i] = TextBoxShown(image, i);
-        boxes.stunTypeEnabled = StunTypeEnabled(boxes.text[kStunCodeBox]);
+        boxes.stunTypeEnabled = settingsblock::StunTypeEnabled(boxes.text[kStunCodeBox]);
     }
     static Bytes codes(std::initializer_list<uint16_t> list, int count) {
         Bytes bytes;
