@@ -16,8 +16,6 @@ namespace modCommun {
 
 using namespace protocol;
 
-namespace {} // namespace
-
 bool ComProbe() {
     LinkLock lock;
     if (!lock.acquired())

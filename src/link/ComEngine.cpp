@@ -28,8 +28,6 @@ bool dialogCancelled = false;
 // Why the last OpenCom failed, taken before the port dialog's probes of the same control replace it.
 platform::PortFailure openFailure;
 
-// Text-table entries of the status line.
-
 // Output that makes no progress for this long means the device does not take it.
 constexpr uint32_t kOutputStallMs = 1000;
 

@@ -322,17 +322,18 @@ FlexGrid* FrmMain::grid(int linkGrid) const {
 void FrmMain::connectLink() {
     auto& link = LinkNotifier::instance();
     // A reason belongs to the failure text just shown; the next status text takes it away.
-    connect(&link, &LinkNotifier::comStatus, this, [this](const QString& text, int) {
+    connect(&link, &LinkNotifier::comStatus, this, guardedSlot([this](const QString& text, int) {
         lblComStatus->setText(text);
         ShowComReason({});
-    });
-    connect(&link, &LinkNotifier::comReason, this, [this](const QString& reason) { ShowComReason(reason); });
+    }));
+    connect(&link, &LinkNotifier::comReason, this,
+            guardedSlot([this](const QString& reason) { ShowComReason(reason); }));
     connect(&link, &LinkNotifier::settingsShown, this,
-            [this](const QString& text) { lblBpsDat->setText(text); });
-    connect(&link, &LinkNotifier::bpsSelected, this, [this](int index) {
+            guardedSlot([this](const QString& text) { lblBpsDat->setText(text); }));
+    connect(&link, &LinkNotifier::bpsSelected, this, guardedSlot([this](int index) {
         const QSignalBlocker quiet(cboComBps);
         cboComBps->setCurrentIndex(index);
-    });
+    }));
     connect(&link, &LinkNotifier::controlsChanged, this, guardedSlot([this] { ShowLinkControls(); }));
     connect(&link, &LinkNotifier::linkHeld, this, guardedSlot([this](bool held) {
         linkHeld_ = held;

@@ -153,6 +153,8 @@ private:
     void ShowOwnedModal(QDialog& dialog);
     // Carries out what the channel editor asks of the main window and the factory tools.
     void connectEditorRequests();
+    // This window is the loaded main window: one unloaded and not yet deleted answers no more requests.
+    bool isCurrent() const;
 
     // filecmd::View
     void ShowFileStatus(const QString& text) override;

@@ -87,22 +87,19 @@ void MdifrmMain::ChInfoToIicDat() {
 // --- The channel editor's requests ---
 
 void MdifrmMain::connectEditorRequests() {
-    // A window unloaded and not yet deleted no longer answers.
-    const auto current = [this] { return isLoaded<MdifrmMain>() && &mdifrmMain() == this; };
     EditorNotifier& editor = editorNotifier();
-    connect(&editor, &EditorNotifier::openFileRequested, this,
-            guardedSlot([this, current](const QString& path) {
-                if (current())
-                    OpenFile(path);
-            }));
-    connect(&editor, &EditorNotifier::newFileRequested, this, guardedSlot([this, current] {
-        if (!current())
+    connect(&editor, &EditorNotifier::openFileRequested, this, guardedSlot([this](const QString& path) {
+        if (isCurrent())
+            OpenFile(path);
+    }));
+    connect(&editor, &EditorNotifier::newFileRequested, this, guardedSlot([this] {
+        if (!isCurrent())
             return;
         gintMsgRet = Dialogs::vbYes;
         filecmd::StartNewFile(*this);
     }));
-    connect(&editor, &EditorNotifier::adjustAccessRequested, this, guardedSlot([current] {
-        if (current())
+    connect(&editor, &EditorNotifier::adjustAccessRequested, this, guardedSlot([this] {
+        if (isCurrent())
             factorycalls::ChMemProductionGate();
     }));
 }

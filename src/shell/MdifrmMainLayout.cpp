@@ -64,10 +64,14 @@ MdifrmMain::MdifrmMain() {
     resize(881, 639);
 
     connect(&LinkNotifier::instance(), &LinkNotifier::portShown, this, guardedSlot([this](int port) {
-        if (isLoaded<MdifrmMain>() && &mdifrmMain() == this)
+        if (isCurrent())
             setPanelText(2, QStringLiteral("COM") + QString::number(port));
     }));
     connectEditorRequests();
+}
+
+bool MdifrmMain::isCurrent() const {
+    return isLoaded<MdifrmMain>() && &mdifrmMain() == this;
 }
 
 MdifrmMain::~MdifrmMain() {

@@ -181,35 +181,4 @@ QByteArray bytesOf(const char* hex) {
     return QByteArray::fromHex(hex);
 }
 
-namespace {
-
-struct Captured {
-    QByteArray category;
-    QStringList messages;
-    QtMessageHandler previous = nullptr;
-};
-Captured captured;
-
-void collect(QtMsgType, const QMessageLogContext& context, const QString& text) {
-    if (context.category && captured.category == context.category)
-        captured.messages.append(text);
-}
-
-} // namespace
-
-LogCapture::LogCapture(const char* category) {
-    captured.category = category;
-    captured.messages.clear();
-    captured.previous = qInstallMessageHandler(&collect);
-}
-
-LogCapture::~LogCapture() {
-    qInstallMessageHandler(captured.previous);
-    captured = {};
-}
-
-QStringList LogCapture::messages() const {
-    return captured.messages;
-}
-
 } // namespace test

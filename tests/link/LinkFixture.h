@@ -139,14 +139,4 @@ public:
 
 QByteArray bytesOf(const char* hex);
 
-// Collects the messages of one logging category while it lives (one at a time).
-class LogCapture {
-public:
-    explicit LogCapture(const char* category);
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    QStringList messages() const;
-};
-
 } // namespace test

@@ -6,6 +6,7 @@
 #include "platform/CommPort.h"
 #include "platform/Waits.h"
 #include "platform/vb.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,6 @@
 // read of a silent radio at once, and a failure stays in view.
 
 #include "ChannelImageFixture.h"
-#include "LinkFixture.h"
 #include "LinkWindowFixture.h"
 #include "SettingsPicture.h"
 #include "TransferFixture.h"
@@ -23,6 +22,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "platform/WidgetDialogs.h"
+#include "support/LogCapture.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -65,7 +65,8 @@ TEST_F(Screenshots, DISABLED_LinkWindows) {
     ports.show();
     save(ports, QStringLiteral("ports"));
 
-    for (int language : {1, 3}) {
+    // The communication window loaded afresh in a language and shown.
+    const auto communIn = [](int language) -> FrmCommun& {
         gintLanguage = static_cast<int16_t>(language);
         modSoftFace::InitSoftFace();
         unload<FrmCommun>();
@@ -73,6 +74,10 @@ TEST_F(Screenshots, DISABLED_LinkWindows) {
         FrmCommun& c = frmCommun();
         c.cmdWrite->hide();
         c.show();
+        return c;
+    };
+    for (int language : {1, 3}) {
+        FrmCommun& c = communIn(language);
         c.imgGreen->show();
         modCommun::changeControls([](LinkControls& lc) { lc.communStopVisible = true; });
         gintComPercent = 62;
@@ -82,13 +87,7 @@ TEST_F(Screenshots, DISABLED_LinkWindows) {
 
     // A failure with its reason, in each language.
     for (int language : {1, 2, 3}) {
-        gintLanguage = static_cast<int16_t>(language);
-        modSoftFace::InitSoftFace();
-        unload<FrmCommun>();
-        test::flushUnloadedWindows();
-        FrmCommun& c = frmCommun();
-        c.cmdWrite->hide();
-        c.show();
+        FrmCommun& c = communIn(language);
         modCommun::ShowComStatus(gstrSoftFace[166]);
         emit modCommun::notifier().comReason(platform::describePortFailure(
             {platform::PortFault::Permission, 1, "/dev/ttyUSB0", "dialout", {}}));

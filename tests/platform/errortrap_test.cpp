@@ -1,8 +1,8 @@
 #include "common/modShowErr.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
+#include "support/LogCapture.h"
 
-#include <QLoggingCategory>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -82,33 +82,6 @@ TEST(ErrorTrap, GuardedSlotForwardsArgumentsAndSwallowsFailures) {
     EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("frmTest->cmd_Click")});
 }
 
-// Collects the debug log of the error reporter while it lives.
-class DebugLog {
-public:
-    DebugLog() {
-        lines().clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("kr.showerr.debug=true"));
-        previous_ = qInstallMessageHandler(&DebugLog::collect);
-    }
-    ~DebugLog() {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    DebugLog(const DebugLog&) = delete;
-    DebugLog& operator=(const DebugLog&) = delete;
-    static QStringList& lines() {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext& context, const QString& text) {
-        if (QLatin1String(context.category) == QLatin1String("kr.showerr"))
-            lines().append(text);
-    }
-    QtMessageHandler previous_ = nullptr;
-};
-
 TEST(ErrorTrap, TheDebugLogKeepsTheTagWithTheFailuresText) {
     const struct {
         const char* tag;
@@ -121,23 +94,21 @@ TEST(ErrorTrap, TheDebugLogKeepsTheTagWithTheFailuresText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
-        DebugLog log;
+        const test::LogCapture log("kr.showerr");
         guarded(QString::fromLatin1(c.tag), c.body);
-        ASSERT_EQ(DebugLog::lines().size(), 1);
-        EXPECT_TRUE(DebugLog::lines()[0].contains(QLatin1String(c.tag)))
-            << DebugLog::lines()[0].toStdString();
-        EXPECT_TRUE(DebugLog::lines()[0].contains(QLatin1String(c.text)))
-            << DebugLog::lines()[0].toStdString();
+        ASSERT_EQ(log.messages().size(), 1);
+        EXPECT_TRUE(log.messages()[0].contains(QLatin1String(c.tag))) << log.messages()[0].toStdString();
+        EXPECT_TRUE(log.messages()[0].contains(QLatin1String(c.text))) << log.messages()[0].toStdString();
     }
     // The error number of a VbError stays with its text.
-    DebugLog log;
+    const test::LogCapture log("kr.showerr");
     guarded(QStringLiteral("t"), [] { vb::raise(vb::errOverflow, QStringLiteral("Overflow")); });
-    EXPECT_TRUE(DebugLog::lines().value(0).contains(QStringLiteral("error %1").arg(vb::errOverflow)));
+    EXPECT_TRUE(log.messages().value(0).contains(QStringLiteral("error %1").arg(vb::errOverflow)));
 }
 
 TEST(ErrorTrap, AFailureInAConnectedSlotIsLoggedAndStaysInsideTheSlot) {
     modShowErr::clearRecorded();
-    DebugLog log;
+    const test::LogCapture log("kr.showerr");
     QObject sender;
     QObject::connect(&sender, &QObject::objectNameChanged,
                      guardedSlot(QStringLiteral("frmTest->Name_Change"), [](const QString& name) {
@@ -145,9 +116,9 @@ TEST(ErrorTrap, AFailureInAConnectedSlotIsLoggedAndStaysInsideTheSlot) {
                      }));
     sender.setObjectName(QStringLiteral("txtName"));
     EXPECT_EQ(modShowErr::recordedTags(), QStringList{QStringLiteral("frmTest->Name_Change")});
-    ASSERT_EQ(DebugLog::lines().size(), 1);
-    EXPECT_TRUE(DebugLog::lines()[0].contains(QStringLiteral("frmTest->Name_Change")));
-    EXPECT_TRUE(DebugLog::lines()[0].contains(QStringLiteral("no entry txtName")));
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages()[0].contains(QStringLiteral("frmTest->Name_Change")));
+    EXPECT_TRUE(log.messages()[0].contains(QStringLiteral("no entry txtName")));
 }
 
 TEST(ErrorReporter, EmptyAndRepeatedTagsAreHarmless) {

@@ -35,6 +35,7 @@ constexpr uint8_t kMemInRam = 0x37;
 constexpr uint8_t kMemExtRam = 0x85;
 
 constexpr auto kStaleFrame = std::chrono::milliseconds(500);
+constexpr auto kQuiet = std::chrono::milliseconds(30);
 
 // The terminal's output rate in baud; 0 for a rate outside the table.
 int terminalBaud(const termios& t) {
@@ -46,7 +47,12 @@ int terminalBaud(const termios& t) {
             return baud;
     return 0;
 }
-constexpr auto kQuiet = std::chrono::milliseconds(30);
+
+// The terminal's character size in data bits.
+int terminalDataBits(const termios& t) {
+    const tcflag_t size = t.c_cflag & CSIZE;
+    return size == CS8 ? 8 : size == CS7 ? 7 : size == CS6 ? 6 : 5;
+}
 
 // The acknowledgement of a command: 0x5A, then the five later header bytes with their nibbles exchanged.
 Bytes ack(int command) {
@@ -254,17 +260,13 @@ Clock::duration RadioSim::byteTime() const {
 }
 
 void RadioSim::followTerminal() {
-    if (baud_ != kTerminalRate)
+    if (!followsTerminal_)
         return;
     termios t{};
     if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0)
         return;
     lineBaud_ = terminalBaud(t);
-    const int data = (t.c_cflag & CSIZE) == CS8   ? 8
-                     : (t.c_cflag & CSIZE) == CS7 ? 7
-                     : (t.c_cflag & CSIZE) == CS6 ? 6
-                                                  : 5;
-    lineBits_ = 1 + data + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
+    lineBits_ = 1 + terminalDataBits(t) + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
 }
 
 void RadioSim::readInput() {
@@ -724,12 +726,8 @@ std::string RadioSim::lineSettings() const {
         return "?";
     const int baud = terminalBaud(t);
     const std::string rate = baud > 0 ? std::to_string(baud) : "custom";
-    const int bits = (t.c_cflag & CSIZE) == CS8   ? 8
-                     : (t.c_cflag & CSIZE) == CS7 ? 7
-                     : (t.c_cflag & CSIZE) == CS6 ? 6
-                                                  : 5;
     const char parity = !(t.c_cflag & PARENB) ? 'N' : (t.c_cflag & PARODD) ? 'O' : 'E';
-    return rate + " " + std::to_string(bits) + parity + ((t.c_cflag & CSTOPB) ? "2" : "1");
+    return rate + " " + std::to_string(terminalDataBits(t)) + parity + ((t.c_cflag & CSTOPB) ? "2" : "1");
 }
 
 namespace {
@@ -786,8 +784,7 @@ void RadioSim::addFault(const Fault& fault) {
 
 void RadioSim::setLinePacing(int baud, int bitsPerByte) {
     std::lock_guard lock(mutex_);
-    baud_ = baud;
-    bitsPerByte_ = bitsPerByte;
+    followsTerminal_ = baud == kTerminalRate;
     lineBaud_ = baud > 0 ? baud : 0;
     lineBits_ = bitsPerByte;
     followTerminal();

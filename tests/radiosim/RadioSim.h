@@ -202,9 +202,8 @@ private:
 
     void followTerminal();
 
-    int baud_ = 0; // as set by setLinePacing
-    int bitsPerByte_ = 11;
-    int lineBaud_ = 0; // in effect
+    bool followsTerminal_ = false; // paced at kTerminalRate: the line follows the terminal's settings
+    int lineBaud_ = 0;             // in effect; 0: no pacing
     int lineBits_ = 11;
     Clock::time_point rxLineFree_{}; // when the line from the program is free again
     Clock::time_point txLineFree_{}; // when the line to the program is free again

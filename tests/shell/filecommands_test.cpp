@@ -9,11 +9,11 @@
 #include "common/modSoftFace.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
+#include "support/LogCapture.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <optional>
 #include <vector>
@@ -308,31 +308,6 @@ TEST_F(FileCommands, DataFolderAndDefaultFileName) {
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << "an existing entry of that name is no failure";
 }
 
-// Collects the error reporter's debug log while it lives.
-class ShowErrLog {
-public:
-    ShowErrLog() {
-        lines().clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("kr.showerr.debug=true"));
-        previous_ =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-                if (QLatin1String(context.category) == QLatin1String(lcShowErr().categoryName()))
-                    lines() << text;
-            });
-    }
-    ~ShowErrLog() {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QStringList& lines() {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
-
 TEST_F(FileCommands, FailedSaveLogsTheWritersReasonAndThePath) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("taken.KDat")));
     const struct {
@@ -345,17 +320,18 @@ TEST_F(FileCommands, FailedSaveLogsTheWritersReasonAndThePath) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs().reset();
-        ShowErrLog log;
+        const test::LogCapture log("kr.showerr");
         dialogs().queueSaveFile(path(c.target));
         dialogs().queueAnswer(Dialogs::vbOK);
         filecmd::SaveAsFile(view);
 
         EXPECT_EQ(shownTexts(), QStringList{gstrSoftFace[86]}) << "the user sees the message as it stands";
         EXPECT_EQ(gstrCurFile, gstrDefFile);
-        const auto logged = std::find_if(log.lines().cbegin(), log.lines().cend(), [&](const QString& line) {
+        const QStringList lines = log.messages();
+        const auto logged = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
             return line.contains(path(c.target) + QStringLiteral(": "));
         });
-        ASSERT_NE(logged, log.lines().cend()) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(logged, lines.cend()) << lines.join(QLatin1Char('\n')).toStdString();
         const QString reason = logged->mid(logged->indexOf(path(c.target)) + path(c.target).size() + 2);
         EXPECT_FALSE(reason.trimmed().isEmpty()) << logged->toStdString();
     }
