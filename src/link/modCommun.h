@@ -29,7 +29,7 @@ inline int16_t gintComTry = 0;      // failed attempts of the running script or 
 inline int16_t gintComStep = 0;     // step of the running transfer
 inline int16_t gintComPercent = 0;  // progress of the running transfer
 
-// Working storage of the engine, with the original's index bounds.
+// Working storage of the engine, with its documented index bounds.
 inline std::array<QString, protocol::kScriptTokensMax + 1> gstrComCode; // tokens 1 to 2000
 inline int16_t gintComCodePos = 0;
 inline std::array<uint8_t, protocol::kGroupMax> gbytTxDat{}; // 0 to 1500

@@ -392,7 +392,7 @@ int CommPort::outBufferCount() {
         return 0;
     // Bytes the driver still holds have not gone over the line either. The link waits for this count to
     // reach 0 before it starts a reply's time budget, so a 1 KB page (over a second at 9600 baud) must be
-    // counted until it is out, as the original control counted it. A pseudo-terminal reports 0.
+    // counted until it is out, as a serial control counts it. A pseudo-terminal reports 0.
     int queued = 0;
     if (::ioctl(static_cast<int>(serial_.handle()), TIOCOUTQ, &queued) != 0 || queued < 0)
         queued = 0;

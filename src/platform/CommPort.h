@@ -1,7 +1,7 @@
 #pragma once
 // The serial control: port number, line settings text, open flag, the two buffer counts, byte input and
-// output, with the original control's rules. The link talks to it through SerialPortLike so that its tests
-// can put a port with virtual time in its place; CommPort is the real one, over QSerialPort.
+// output, with the rules the link expects of it. The link talks to it through SerialPortLike so that its
+// tests can put a port with virtual time in its place; CommPort is the real one, over QSerialPort.
 
 #include <QByteArray>
 #include <QSerialPort>

@@ -1,12 +1,13 @@
 #pragma once
-// Message boxes and file dialogs. Callers get the original's answer codes; the windows library installs the
-// real provider, tests install a scripted one that answers from a queue and fails on an unexpected prompt.
+// Message boxes and file dialogs. Callers get numeric answer codes (6 Yes, 7 No, 1 OK); the windows
+// library installs the real provider, tests install a scripted one that answers from a queue and fails on an
+// unexpected prompt.
 
 #include <QString>
 
 namespace Dialogs {
 
-// Buttons and icons, combined by addition as the original does.
+// Buttons and icons, combined by addition.
 enum Style : int {
     vbOKOnly = 0,
     vbOKCancel = 1,

@@ -25,7 +25,7 @@ QString unknownFailureText();
 } // namespace platform
 
 // Returns true when the body ran to its end, false when it was stopped by a failure (already reported).
-// Callers that mirror the original ignore the result: the caller of a trapped procedure is not told.
+// Most callers ignore the result: the caller of a trapped procedure is not told.
 template <typename Body> bool guarded(const QString& tag, Body&& body) {
     try {
         std::forward<Body>(body)();

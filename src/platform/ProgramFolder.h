@@ -18,8 +18,9 @@ QString programFile(const QString& fileName);
 // The files that ship beside the executable and are copied into a per-user program folder.
 QStringList shippedFileNames();
 
-// A folder on a Windows drive of the original ("D:\生产文件\测试模式") as the same sub-folders under the
-// user's home folder. The drive letter is dropped; both kinds of separator are accepted.
+// A folder on a Windows drive as the program's texts name it ("D:\生产文件\测试模式"), as the same
+// sub-folders under the user's home folder. The drive letter is dropped; both kinds of separator are
+// accepted.
 QString driveFolder(const QString& windowsPath);
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Colour numbers of the original (red in the low byte) as widget colours.
+// Colour numbers (red in the low byte) as widget colours.
 
 #include <QColor>
 #include <QString>

@@ -128,7 +128,7 @@ QString Format(double value, const QString& pattern) {
     const int minFrac = static_cast<int>(fracPattern.count(QLatin1Char('0')));
     const int decimals = static_cast<int>(fracPattern.size());
 
-    // 15 significant digits is what the original's number-to-text conversion keeps.
+    // 15 significant digits is what the program's number-to-text conversion keeps.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", std::fabs(value));
     QString text = QString::fromLatin1(buffer);
@@ -158,7 +158,7 @@ QString Format(double value, const QString& pattern) {
     if (dot >= 0 && (!fracPart.isEmpty() || minFrac > 0))
         result += QLatin1Char('.') + fracPart;
     else if (dot >= 0 && fracPart.isEmpty())
-        result += QLatin1Char('.'); // "0.#" style patterns keep their point, as the original does
+        result += QLatin1Char('.'); // "0.#" style patterns keep their point
     return result;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions the program relies on, with the exact rules of the radio program's original run-time:
+// Conversions the program relies on, with the exact rules the program's stored texts and numbers follow:
 // banker's rounding, overflow checks, strict numbers, fixed-digit formats, colour numbers and BCD.
 
 #include <QString>
@@ -36,7 +36,7 @@ private:
 // No exponent, no thousands separators, no hex prefixes, no surrounding blanks.
 std::optional<double> parseDecimal(const QString& text);
 
-// Round half to even, as integer conversions of the original do.
+// Round half to even, as every integer conversion of the program does.
 double roundHalfEven(double value);
 
 // Rounds half to even and checks the range; raise errOverflow outside it.
@@ -71,12 +71,12 @@ std::optional<uint32_t> parseHex(const QString& text);
 std::optional<uint8_t> bcdToInt(uint8_t bcd); // empty when a nibble is above 9
 uint8_t intToBcd(int value);                  // value 0..99, else raise errInvalidCall
 
-// Colour numbers as the original stores them: red in the low byte, then green, then blue.
+// Colour numbers as the settings file stores them: red in the low byte, then green, then blue.
 int32_t RGB(int red, int green, int blue);
 // A colour held as the decimal text of its number (0 to 0xFFFFFF); empty when the text is not one.
 std::optional<int32_t> colorNumberFromText(const QString& text);
 
-// Window geometry of the original is in twips: 15 twips a pixel at 96 dpi.
+// Window geometry is given in twips: 15 twips a pixel at 96 dpi.
 constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;

@@ -12,7 +12,7 @@
 
 namespace {
 
-// A guarded procedure in the original's shape: steps run until one fails; what ran stays done.
+// A guarded procedure as the program writes them: steps run until one fails; what ran stays done.
 int stepsDone = 0;
 void guardedProcedure(int failAtStep) {
     guarded(QStringLiteral("modTest->Procedure:"), [&] {
