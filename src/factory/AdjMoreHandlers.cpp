@@ -56,8 +56,7 @@ void FrmAdjMore::ShowField(const Field& field) {
     const int value = adjdat::Read(gbytFlashDat, field);
     SetControlValue(field, value);
     if (field.row->kind == Kind::Scroll)
-        static_cast<QLineEdit*>(control(QStringLiteral("txt") + field.control().mid(3), field.index))
-            ->setText(QString::number(value));
+        DevTextBox(field.control(), field.index)->setText(QString::number(value));
 }
 
 void FrmAdjMore::FieldControl_Click(const Field& field) {
@@ -74,8 +73,7 @@ void FrmAdjMore::hscDev_Change(const Field& field) {
     if (gblnAdjDatShowing)
         return;
     const int value = ControlValue(field);
-    static_cast<QLineEdit*>(control(QStringLiteral("txt") + field.control().mid(3), field.index))
-        ->setText(QString::number(value));
+    DevTextBox(field.control(), field.index)->setText(QString::number(value));
     adjdat::Write(gbytFlashDat, field, value);
 }
 

@@ -21,7 +21,7 @@ namespace {
 using adjdat::Field;
 using adjdat::Kind;
 
-// The text box beside a deviation scroll bar: hscWideDev134174 → txtWideDev134174.
+// The name of the text box beside a deviation scroll bar.
 QString textBoxOf(const QString& scrollBar) {
     return QStringLiteral("txt") + scrollBar.mid(3);
 }
@@ -68,6 +68,10 @@ void FrmAdjMore::Register(const QString& name, int index, QWidget* widget) {
 QWidget* FrmAdjMore::control(const QString& name, int index) const {
     const auto it = controls_.find({name, index});
     return it == controls_.end() ? nullptr : it->second;
+}
+
+QLineEdit* FrmAdjMore::DevTextBox(const QString& scrollBar, int index) const {
+    return static_cast<QLineEdit*>(control(textBoxOf(scrollBar), index));
 }
 
 QWidget* FrmAdjMore::fieldControl(const Field& field) const {
