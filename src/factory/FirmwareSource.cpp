@@ -1,6 +1,7 @@
 #include "factory/FirmwareSource.h"
 
 #include "common/MemoryImages.h"
+#include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
 
 #include <QRegularExpression>
@@ -11,10 +12,10 @@ namespace firmwaresource {
 
 namespace {
 
-constexpr int kModelFirst = 100;
-constexpr int kModelLast = 125;
+using firmware::kModelFirst;
+using firmware::kModelLast;
 constexpr int kVersionLast = 30;
-constexpr int kVersionsPerModel = 29; // rows 2 to 30
+constexpr int kVersionsPerModel = firmware::kRowLast - firmware::kVersionRowFirst + 1;
 const QString kEndRecord = QStringLiteral(":00000001FF");
 const QString kStampRecordHead = QStringLiteral(":101C2000");
 
@@ -44,7 +45,7 @@ QString checkLines(const Version& v) {
     if (v.lines.last() != kEndRecord)
         return QStringLiteral("the last line is not the end record %1").arg(kEndRecord);
     FlashImage scratch{};
-    const auto load = modGridFlash::LoadHexLines(v.lines, 0xC7FF, scratch);
+    const auto load = modGridFlash::LoadHexLines(v.lines, memimg::kSoftLastAddr, scratch);
     if (!load.ok())
         return QStringLiteral("the HEX loader refuses the lines: %1").arg(load.text());
     if (load.end != v.lines.size() - 1)
