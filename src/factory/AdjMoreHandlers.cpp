@@ -2,6 +2,7 @@
 // changes, nothing while the adjust display refresh runs; the default buttons; the panel gates.
 
 #include "common/MemoryImages.h"
+#include "factory/AdjFieldControls.h"
 #include "factory/ChipWindowSetup.h"
 #include "factory/FactoryGates.h"
 #include "factory/FrmAdjMore.h"
@@ -11,53 +12,25 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScrollBar>
 
 using adjdat::Field;
 using adjdat::Kind;
 
 int FrmAdjMore::ControlValue(const Field& field) const {
-    QWidget* widget = fieldControl(field);
-    switch (field.row->kind) {
-    case Kind::List:
-        return static_cast<QComboBox*>(widget)->currentIndex();
-    case Kind::Check:
-        return static_cast<QCheckBox*>(widget)->isChecked() ? 1 : 0;
-    case Kind::Scroll:
-        return static_cast<QScrollBar*>(widget)->value();
-    case Kind::GridRow:
-    case Kind::NoControl:
-        break;
-    }
-    return -1;
+    return adjfield::ControlValue(field, fieldControl(field));
 }
 
 void FrmAdjMore::SetControlValue(const Field& field, int value) {
-    QWidget* widget = fieldControl(field);
-    switch (field.row->kind) {
-    case Kind::List:
-        // Choosing an entry runs the click handler, even when the entry was already chosen.
-        static_cast<QComboBox*>(widget)->setCurrentIndex(value);
+    // Choosing an entry runs the click handler, even when the entry was already chosen.
+    if (adjfield::SetControlValue(field, fieldControl(field), value))
         RunFieldHandler(field);
-        break;
-    case Kind::Check:
-        static_cast<QCheckBox*>(widget)->setChecked(value != 0);
-        break;
-    case Kind::Scroll:
-        static_cast<QScrollBar*>(widget)->setValue(value);
-        break;
-    case Kind::GridRow:
-    case Kind::NoControl:
-        break;
-    }
 }
 
 void FrmAdjMore::ShowField(const Field& field) {
     const int value = adjdat::Read(gbytFlashDat, field);
     SetControlValue(field, value);
     if (field.row->kind == Kind::Scroll)
-        static_cast<QLineEdit*>(control(QStringLiteral("txt") + field.control().mid(3), field.index))
-            ->setText(QString::number(value));
+        DevTextBox(field.control(), field.index)->setText(QString::number(value));
 }
 
 void FrmAdjMore::FieldControl_Click(const Field& field) {
@@ -74,8 +47,7 @@ void FrmAdjMore::hscDev_Change(const Field& field) {
     if (gblnAdjDatShowing)
         return;
     const int value = ControlValue(field);
-    static_cast<QLineEdit*>(control(QStringLiteral("txt") + field.control().mid(3), field.index))
-        ->setText(QString::number(value));
+    DevTextBox(field.control(), field.index)->setText(QString::number(value));
     adjdat::Write(gbytFlashDat, field, value);
 }
 

@@ -124,7 +124,7 @@ void FrmAdjMore::LayOut() {
             for (int index = 0; index < 2; ++index) {
                 grid->addWidget(label(adjdat::FieldOf(family, index)->text(), band), index, col);
                 grid->addWidget(control(family, index), index, col + 1);
-                grid->addWidget(control(QStringLiteral("txt") + family.mid(3), index), index, col + 2);
+                grid->addWidget(DevTextBox(family, index), index, col + 2);
             }
             grid->addWidget(cboCdVoiSub[shape.firstDifference + side], 1, col + 3);
         }

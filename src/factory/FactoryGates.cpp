@@ -8,9 +8,23 @@
 #include "link/FrmMain.h"
 #include "platform/WidgetDialogs.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace factorygates {
 
 namespace {
+
+// Places the window over the middle of its owner's window, or of the screen without one.
+void centreOn(QWidget& window, QWidget* owner) {
+    QRect area;
+    if (owner)
+        area = owner->window()->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        window.move(area.center() - window.rect().center());
+}
 
 void bringForward(QWidget& window) {
     window.show();
@@ -24,7 +38,7 @@ void AskAccessCode(QWidget* owner) {
     // A prompt left loaded would keep the previous code; every gate starts from an empty one.
     unload<FrmInputCode>();
     FrmInputCode& prompt = frmInputCode();
-    prompt.CentreOn(owner);
+    centreOn(prompt, owner);
     Dialogs::showModal(prompt);
     unload<FrmInputCode>();
 }
@@ -54,7 +68,7 @@ void ShowGateWindow(accessgate::Opens window) {
         FrmVitualKey& keypad = frmVitualKey();
         // Its gate is on the production window, which it opens over.
         if (opening)
-            keypad.CentreOn(isLoaded<FrmAdjMode>() ? &frmAdjMode() : nullptr);
+            centreOn(keypad, isLoaded<FrmAdjMode>() ? &frmAdjMode() : nullptr);
         bringForward(keypad);
         break;
     }

@@ -1,6 +1,8 @@
 #include "factory/FirmwareSource.h"
 
 #include "common/MemoryImages.h"
+#include "factory/modFlashSoft.h"
+#include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
 
 #include <QRegularExpression>
@@ -11,12 +13,11 @@ namespace firmwaresource {
 
 namespace {
 
-constexpr int kModelFirst = 100;
-constexpr int kModelLast = 125;
-constexpr int kVersionLast = 30;
-constexpr int kVersionsPerModel = 29; // rows 2 to 30
+using firmware::kModelFirst;
+using firmware::kModelLast;
+using modFlashSoft::kVersionLast;
+constexpr int kVersionsPerModel = firmware::kRowLast - firmware::kVersionRowFirst + 1;
 const QString kEndRecord = QStringLiteral(":00000001FF");
-const QString kStampRecordHead = QStringLiteral(":101C2000");
 
 struct Head {
     QString name;
@@ -44,17 +45,12 @@ QString checkLines(const Version& v) {
     if (v.lines.last() != kEndRecord)
         return QStringLiteral("the last line is not the end record %1").arg(kEndRecord);
     FlashImage scratch{};
-    const auto load = modGridFlash::LoadHexLines(v.lines, 0xC7FF, scratch);
+    const auto load = modGridFlash::LoadHexLines(v.lines, memimg::kSoftLastAddr, scratch);
     if (!load.ok())
         return QStringLiteral("the HEX loader refuses the lines: %1").arg(load.text());
     if (load.end != v.lines.size() - 1)
         return QStringLiteral("firmware line %1 ends the firmware before its last line").arg(load.end);
-    QString stamp;
-    for (const QString& line : v.lines)
-        if (line.startsWith(kStampRecordHead)) {
-            stamp = line.mid(kStampRecordHead.size(), 10);
-            break;
-        }
+    const QString stamp = modFlashSoft::FindStamp(v.lines, kHexLineLast);
     if (stamp.isEmpty())
         return QStringLiteral("no 16-byte record begins at 1C20, so the firmware carries no stamp");
     const QString version = QStringLiteral("%1").arg(v.version, 2, 10, QLatin1Char('0'));

@@ -8,7 +8,8 @@
 // byte are the file's, a model code of 100 to 125 and a version of 0 to 30. So the catalogue never lists a
 // version whose lines it cannot send.
 //
-// It uses nothing of the program but the HEX loader, so that the build tool can compile it on its own.
+// It uses nothing of the program but the HEX loader and the catalogue's bounds and stamp rule (headers
+// only), so that the build tool can compile it on its own.
 
 #include <QString>
 #include <QStringList>

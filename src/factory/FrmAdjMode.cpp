@@ -1,5 +1,6 @@
 #include "factory/FrmAdjMode.h"
 
+#include "factory/AdjFieldControls.h"
 #include "factory/ContactText.h"
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using adjdat::Field;
-using adjdat::Kind;
 
 } // namespace
 
@@ -53,26 +53,9 @@ QWidget* FrmAdjMode::fieldControl(const Field& field) const {
 }
 
 void FrmAdjMode::CreateFieldControls() {
-    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode)) {
-        switch (field.row->kind) {
-        case Kind::List: {
-            auto* list = new QComboBox(this);
-            list->addItems(adjdat::ListItems(field));
-            list->setCurrentIndex(-1);
-            list->setMaxVisibleItems(20);
-            list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            Register(field.control(), field.index, list);
-            break;
-        }
-        case Kind::Check:
-            Register(field.control(), field.index, new QCheckBox(field.text(), this));
-            break;
-        case Kind::Scroll:
-        case Kind::GridRow:
-        case Kind::NoControl:
-            break;
-        }
-    }
+    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode))
+        if (QWidget* control = adjfield::CreateControl(field, this))
+            Register(field.control(), field.index, control);
 }
 
 void FrmAdjMode::CreateOtherControls() {
@@ -148,15 +131,8 @@ void FrmAdjMode::BindNames() {
 }
 
 void FrmAdjMode::ConnectHandlers() {
-    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode)) {
-        QWidget* widget = fieldControl(field);
-        const auto run = guardedSlot([this, field] { RunFieldHandler(field); });
-        if (field.row->kind == Kind::List)
-            // A user's choice runs the handler even when it picks the entry already chosen.
-            connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this, run);
-        else if (field.row->kind == Kind::Check)
-            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this, run);
-    }
+    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMode))
+        adjfield::OnChange(field, fieldControl(field), this, [this, field] { RunFieldHandler(field); });
     const auto clicked = [this](QPushButton* button, void (FrmAdjMode::*handler)()) {
         connect(button, &QPushButton::clicked, this, guardedSlot([this, handler] { (this->*handler)(); }));
     };
@@ -181,22 +157,12 @@ void FrmAdjMode::ConnectHandlers() {
 }
 
 int FrmAdjMode::ControlValue(const Field& field) const {
-    QWidget* widget = fieldControl(field);
-    if (field.row->kind == Kind::List)
-        return static_cast<QComboBox*>(widget)->currentIndex();
-    if (field.row->kind == Kind::Check)
-        return static_cast<QCheckBox*>(widget)->isChecked() ? 1 : 0;
-    return -1;
+    return adjfield::ControlValue(field, fieldControl(field));
 }
 
 void FrmAdjMode::SetControlValue(const Field& field, int value) {
-    QWidget* widget = fieldControl(field);
-    if (field.row->kind == Kind::List) {
-        static_cast<QComboBox*>(widget)->setCurrentIndex(value);
+    if (adjfield::SetControlValue(field, fieldControl(field), value))
         RunFieldHandler(field);
-    } else if (field.row->kind == Kind::Check) {
-        static_cast<QCheckBox*>(widget)->setChecked(value != 0);
-    }
 }
 
 void FrmAdjMode::RunFieldHandler(const Field& field) {

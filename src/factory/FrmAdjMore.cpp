@@ -1,5 +1,6 @@
 #include "factory/FrmAdjMore.h"
 
+#include "factory/AdjFieldControls.h"
 #include "factory/ChipWindowSetup.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
@@ -21,7 +22,7 @@ namespace {
 using adjdat::Field;
 using adjdat::Kind;
 
-// The text box beside a deviation scroll bar: hscWideDev134174 → txtWideDev134174.
+// The name of the text box beside a deviation scroll bar.
 QString textBoxOf(const QString& scrollBar) {
     return QStringLiteral("txt") + scrollBar.mid(3);
 }
@@ -70,6 +71,10 @@ QWidget* FrmAdjMore::control(const QString& name, int index) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
+QLineEdit* FrmAdjMore::DevTextBox(const QString& scrollBar, int index) const {
+    return static_cast<QLineEdit*>(control(textBoxOf(scrollBar), index));
+}
+
 QWidget* FrmAdjMore::fieldControl(const Field& field) const {
     if (field.row->kind == Kind::GridRow)
         return vsfgGridMenu;
@@ -78,39 +83,19 @@ QWidget* FrmAdjMore::fieldControl(const Field& field) const {
 
 void FrmAdjMore::CreateFieldControls() {
     for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMore)) {
-        const int highest = field.row->maxValue;
-        switch (field.row->kind) {
-        case Kind::List: {
-            // Every list holds its full items from the start, so no placeholder item is ever stored.
-            auto* list = new QComboBox(this);
-            list->addItems(adjdat::ListItems(field));
-            list->setCurrentIndex(-1);
-            list->setMaxVisibleItems(20);
-            list->setToolTip(field.text());
-            list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            Register(field.control(), field.index, list);
-            break;
-        }
-        case Kind::Check:
-            Register(field.control(), field.index, new QCheckBox(field.text(), this));
-            break;
-        case Kind::Scroll: {
-            auto* bar = new QScrollBar(Qt::Horizontal, this);
-            bar->setRange(0, highest);
-            bar->setSingleStep(1);
-            bar->setPageStep(1);
-            bar->setTracking(false);
-            bar->setMinimumWidth(110);
-            Register(field.control(), field.index, bar);
+        QWidget* control = adjfield::CreateControl(field, this);
+        if (!control)
+            continue;
+        Register(field.control(), field.index, control);
+        // Every list holds its full items from the start, so no placeholder item is ever stored; its tip
+        // names the field.
+        if (field.row->kind == Kind::List)
+            control->setToolTip(field.text());
+        if (field.row->kind == Kind::Scroll) {
             // Shows the value only; typing into it changes nothing.
             auto* box = new QLineEdit(QStringLiteral("0"), this);
             box->setFixedWidth(40);
             Register(textBoxOf(field.control()), field.index, box);
-            break;
-        }
-        case Kind::GridRow:
-        case Kind::NoControl:
-            break;
         }
     }
     vsfgGridMenu = new FlexGrid(this);
@@ -198,26 +183,9 @@ void FrmAdjMore::BindNames() {
 }
 
 void FrmAdjMore::ConnectHandlers() {
-    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMore)) {
-        QWidget* widget = fieldControl(field);
-        // RunFieldHandler traps every failure itself, as its handler does: quietly or reported.
-        const auto run = [this, field] { RunFieldHandler(field); };
-        switch (field.row->kind) {
-        case Kind::List:
-            // A user's choice runs the handler even when it picks the entry already chosen.
-            connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this, run);
-            break;
-        case Kind::Check:
-            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this, run);
-            break;
-        case Kind::Scroll:
-            connect(static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, this, run);
-            break;
-        case Kind::GridRow:
-        case Kind::NoControl:
-            break;
-        }
-    }
+    // RunFieldHandler traps every failure itself, as its handler does: quietly or reported.
+    for (const Field& field : adjdat::FieldsOf(adjdat::Owner::frmAdjMore))
+        adjfield::OnChange(field, fieldControl(field), this, [this, field] { RunFieldHandler(field); });
     const auto clicked = [this](QPushButton* button, void (FrmAdjMore::*handler)()) {
         connect(button, &QPushButton::clicked, this, guardedSlot([this, handler] { (this->*handler)(); }));
     };

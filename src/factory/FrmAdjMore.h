@@ -151,6 +151,8 @@ private:
     void ApplyPanelGate(accessgate::Gate gate);
     void RunFieldHandler(const adjdat::Field& field);
     void Register(const QString& name, int index, QWidget* widget);
+    // The text box beside a deviation scroll bar: hscWideDev134174(i) → txtWideDev134174(i).
+    QLineEdit* DevTextBox(const QString& scrollBar, int index) const;
     template <typename W, size_t N> void Bind(std::array<W*, N>& family, const char* name);
     template <typename W> void Bind(W*& single, const char* name);
 

@@ -4,13 +4,11 @@
 #include "platform/ErrorTrap.h"
 #include "platform/vb.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QScreen>
 
 namespace {
 
@@ -72,16 +70,6 @@ void FrmInputCode::txtInputCode_Change() {
 void FrmInputCode::tmrAutoExit_Timer() {
     tmrAutoExit.stop();
     UnloadSelf();
-}
-
-void FrmInputCode::CentreOn(QWidget* owner) {
-    QRect area;
-    if (owner)
-        area = owner->window()->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - rect().center());
 }
 
 void FrmInputCode::reject() {

@@ -20,9 +20,6 @@ public:
     void txtInputCode_Change();
     void tmrAutoExit_Timer();
 
-    // Centres the prompt on the owner's window, or on the screen without one.
-    void CentreOn(QWidget* owner);
-
     QLabel* lblInputCode = nullptr;
     QLineEdit* txtInputCode = nullptr;
     QTimer tmrAutoExit;

@@ -13,10 +13,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -142,16 +140,6 @@ void FrmVitualKey::SendKey(const std::function<QString()>& script) {
 
 void FrmVitualKey::UpdateEnabled() {
     setEnabled(!sending_ && !linkHeld_);
-}
-
-void FrmVitualKey::CentreOn(QWidget* owner) {
-    QRect area;
-    if (owner)
-        area = owner->window()->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - rect().center());
 }
 
 void FrmVitualKey::closeEvent(QCloseEvent* event) {

@@ -25,8 +25,6 @@ public:
     void cmdKeyPf_Click(int index);
     void cmdKeyMa_Click(int index);
 
-    // Places the window over the middle of its owner's window (the screen without one).
-    void CentreOn(QWidget* owner);
     // True while a key frame is sent from this window.
     bool Form_QueryUnload() const { return sending_; }
 

@@ -126,14 +126,6 @@ const std::map<int, QString>& KnownModelNames() {
     return names;
 }
 
-QString FindStamp(std::span<const QString> lines, int lastLine) {
-    const int last = std::min<int>(lastLine, static_cast<int>(lines.size()) - 1);
-    for (int i = 0; i <= last; ++i)
-        if (lines[i].startsWith(kStampRecordHead))
-            return lines[i].mid(kStampRecordHead.size(), kStampDigits);
-    return {};
-}
-
 void InitSoftModel() {
     for (const auto& [model, name] : KnownModelNames()) {
         gvarSoftModel(model, 0) = name;

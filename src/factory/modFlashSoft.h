@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -76,7 +77,13 @@ const std::map<int, QString>& KnownModelNames();
 
 // The ten stamp digits that follow kStampRecordHead in the first line of lines 0 to lastLine that begins
 // with it; empty when none does.
-QString FindStamp(std::span<const QString> lines, int lastLine);
+inline QString FindStamp(std::span<const QString> lines, int lastLine) {
+    const int last = std::min<int>(lastLine, static_cast<int>(lines.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (lines[i].startsWith(kStampRecordHead))
+            return lines[i].mid(kStampRecordHead.size(), kStampDigits);
+    return {};
+}
 
 // Writes the catalogue entries of the known names and of every carried version: name, code text, the
 // version texts in rows 2 on (oldest first) and their stamps. Nothing else, so it restores rows that the
