@@ -1,0 +1,211 @@
+// What the user types is what is stored: the channel editor driven only by mouse clicks and key presses
+// into the focused widget, as a person uses it, with each outcome checked in the image's bytes.
+#include "ChannelImageFixture.h"
+#include "ImageChanges.h"
+#include "chdata/ChRecordCodec.h"
+#include "chdata/ChannelDisplay.h"
+#include "chdata/ChannelTable.h"
+#include "chdata/DataAreaMap.h"
+#include "chdata/modCtdcs.h"
+#include "common/MemoryImages.h"
+#include "common/mdimoduMain.h"
+#include "common/modShowErr.h"
+#include "common/modSoftFace.h"
+#include "editor/ChannelGridDisplay.h"
+#include "editor/FrmChMem.h"
+#include "platform/FlexGrid.h"
+#include "platform/vb.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using namespace modChMem;
+using Bytes = std::vector<uint8_t>;
+
+// A tone word as the image holds it, low byte first.
+Bytes toneWord(uint16_t word) {
+    return {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
+}
+// The words of the three kinds of tone, written out here rather than taken from the program's codec.
+Bytes ctcss(int tenths) {
+    return toneWord(static_cast<uint16_t>(tenths));
+}
+Bytes dcs(int octal, bool inverted = false) {
+    return toneWord(static_cast<uint16_t>((inverted ? 0xA800 : 0x2800) + octal));
+}
+const Bytes kNoTone{0xFF, 0xFF};
+
+class TypedEntry : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        test::ProgramFolderTest::SetUp();
+        copyShipped(QStringLiteral("torvash.def"));
+        gintLanguage = 3;
+        gintSoftExit = 0;
+        gstrChLock = QStringLiteral("ShowNo");
+        modSoftFace::InitSoftFace();
+        gstrBandAColor = QString::number(vb::RGB(0, 0, 255));
+        gstrBandBColor = QString::number(vb::RGB(192, 64, 0));
+        gstrDefColor = QStringLiteral("0");
+        ClearChNames();
+        gbytFlashDat.fill(0);
+        FrmChMem& form = frmChMem();
+        form.InitChMem();
+        form.resize(1366, 768);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+        // Channel 1: 136 MHz both ways, decode 67.0, encode D023N; channel 5 receives only.
+        fixture::BuildChannelImage();
+        SoftDisplay();
+        ChInfoToIicDat(); // what a save right after the display would write
+        shown = gbytFlashDat;
+        modShowErr::clearRecorded();
+    }
+    void TearDown() override {
+        gintSoftExit = 1;
+        test::ProgramFolderTest::TearDown();
+        gintSoftExit = 0;
+        gstrBandAColor = QStringLiteral("16711680");
+        gstrBandBColor = QStringLiteral("16576");
+        gstrCtdcsNone.clear();
+    }
+
+    static FrmChMem& form() { return frmChMem(); }
+    static FlexGrid& grid() { return *frmChMem().vsfgGridCh; }
+    static QComboBox& toneBox() { return *frmChMem().cboGridChCtdcs; }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Back to the image as it was shown, with nothing recorded under the tone box.
+    void reshow() {
+        gbytFlashDat = shown;
+        SoftDisplay();
+    }
+    // A click on a cell of the channel grid, where the user sees it.
+    static void clickCell(int row, int col) {
+        grid().showCell(row, col);
+        const QPoint at =
+            grid().cellRect(row, col).center() - grid().viewport()->mapTo(&grid(), QPoint(0, 0));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+    }
+    // Types into the focused widget over what it holds (Ctrl+A, then the keys; Delete for nothing).
+    static void typeOver(const QString& text) {
+        QWidget* target = focused();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(focused(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(focused(), text);
+    }
+    // Clicks a tone cell, then into the box the click placed over it, and types there.
+    static void typeTone(int row, int col, const QString& text) {
+        clickCell(row, col);
+        ASSERT_TRUE(toneBox().isVisible()) << row << "," << col;
+        QTest::mouseClick(toneBox().lineEdit(), Qt::LeftButton, {}, toneBox().lineEdit()->rect().center());
+        ASSERT_TRUE(toneBox().hasFocus());
+        typeOver(text);
+    }
+    // Leaves the tone box for a cell of an empty row, whose receive editor the click opens; Escape closes
+    // it unchanged.
+    static void leaveToneBox() {
+        clickCell(kEmptyRow, kColRxFre);
+        ASSERT_NE(grid().cellEditor(), nullptr);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    }
+    static Bytes bytes(int address, int count) {
+        return Bytes(gbytFlashDat.begin() + address, gbytFlashDat.begin() + address + count);
+    }
+    static Bytes decodeWord(int n) { return bytes(dataarea::channelRecord(n) + 8, 2); }
+    static Bytes encodeWord(int n) { return bytes(dataarea::channelRecord(n) + 10, 2); }
+
+    static constexpr int kEmptyRow = 20;
+    FlashImage shown{};
+};
+
+// Every text of the tone box's rule, typed key by key into the decode tone of a channel whose tones are
+// 67.0 and D023N: the stored word is that of the text as typed, never of a list item the typing began.
+TEST_F(TypedEntry, TheToneBoxStoresTheToneOfTheTextAsTyped) {
+    const struct {
+        const char* typed;
+        Bytes word;
+        const char* cell;
+    } cases[] = {
+        // What Qt's completion turned into list items.
+        {"23", kNoTone, "None"},
+        {"7", kNoTone, "None"},
+        {"88", ctcss(880), "88.0"},
+        {"127", ctcss(1270), "127.0"},
+        {"D02", kNoTone, "None"},
+        {"D75", kNoTone, "None"},
+        // Numbers in the CTCSS range are CTCSS tones with one decimal.
+        {"67", ctcss(670), "67.0"},
+        {"067.0", ctcss(670), "67.0"},
+        {"67.04", ctcss(670), "67.0"},
+        {"100", ctcss(1000), "100.0"},
+        {"60", ctcss(600), "60.0"},
+        {"265", ctcss(2650), "265.0"},
+        {"0231", ctcss(2310), "231.0"},
+        {"+88.5", ctcss(885), "88.5"},
+        // Other numbers are DCS codes with normal polarity when their first three characters are octal.
+        {"023", dcs(023), "D023N"},
+        {"754", dcs(0754), "D754N"},
+        {"300", dcs(0300), "D300N"},
+        {"1000", dcs(0100), "D100N"},
+        {"266", dcs(0266), "D266N"},
+        {"0", kNoTone, "None"},
+        {"-67", kNoTone, "None"},
+        {"59.9", kNoTone, "None"},
+        {"890", kNoTone, "None"},
+        // The DCS form: an upper-case "D", three octal digits, a polarity letter of either case.
+        {"D023", dcs(023), "D023N"},
+        {"D023i", dcs(023, true), "D023I"},
+        {"023i", dcs(023, true), "D023I"},
+        {"023N", dcs(023), "D023N"},
+        {"023n", dcs(023), "D023N"},
+        {"D0234", dcs(023), "D023N"},
+        {"D023Ixyz", dcs(023, true), "D023I"},
+        {"d023n", kNoTone, "None"},
+        {"D089N", kNoTone, "None"},
+        {"D8", kNoTone, "None"},
+        {"", kNoTone, "None"},
+        {"None", kNoTone, "None"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reshow();
+        typeTone(1, kColRxTone, QString::fromLatin1(c.typed));
+        EXPECT_EQ(toneBox().currentText(), QString::fromLatin1(c.typed)); // nothing completed it
+        leaveToneBox();
+        EXPECT_EQ(grid().textMatrix(1, kColRxTone), QString::fromLatin1(c.cell));
+        EXPECT_EQ(decodeWord(1), c.word);
+    }
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+// Each item of the list, typed whole, commits to its own text; the list never grows by what was typed.
+TEST_F(TypedEntry, EveryItemOfTheToneListTypedCommitsToItself) {
+    ASSERT_EQ(toneBox().count(), 261);
+    for (int i = 1; i < toneBox().count(); ++i) {
+        const QString item = toneBox().itemText(i);
+        SCOPED_TRACE(item.toStdString());
+        typeTone(1, kColTxTone, item);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        leaveToneBox();
+        EXPECT_EQ(grid().textMatrix(1, kColTxTone), item);
+        EXPECT_EQ(gstrChCtdcs[0][1], item);
+    }
+    EXPECT_EQ(toneBox().count(), 261);
+    EXPECT_EQ(encodeWord(1), dcs(0754, true)); // the last item
+}
+
+} // namespace
