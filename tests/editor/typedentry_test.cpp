@@ -107,12 +107,17 @@ protected:
         else
             QTest::keyClicks(focused(), text);
     }
+    // Clicks into the tone box that a click on a tone cell placed.
+    static void enterToneBox() {
+        ASSERT_TRUE(toneBox().isVisible());
+        QLineEdit* edit = toneBox().lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        ASSERT_TRUE(toneBox().hasFocus());
+    }
     // Clicks a tone cell, then into the box the click placed over it, and types there.
     static void typeTone(int row, int col, const QString& text) {
         clickCell(row, col);
-        ASSERT_TRUE(toneBox().isVisible()) << row << "," << col;
-        QTest::mouseClick(toneBox().lineEdit(), Qt::LeftButton, {}, toneBox().lineEdit()->rect().center());
-        ASSERT_TRUE(toneBox().hasFocus());
+        enterToneBox();
         typeOver(text);
     }
     // Leaves the tone box for a cell of an empty row, whose receive editor the click opens; Escape closes
@@ -121,6 +126,20 @@ protected:
         clickCell(kEmptyRow, kColRxFre);
         ASSERT_NE(grid().cellEditor(), nullptr);
         QTest::keyClick(focused(), Qt::Key_Escape);
+    }
+    // Opens the tone box's list from the keyboard, walks down it to the item and takes it with Enter.
+    static void pickTone(const QString& item) {
+        QComboBox& box = toneBox();
+        const int target = box.findText(item);
+        ASSERT_GE(target, 0) << item.toStdString();
+        QTest::keyClick(focused(), Qt::Key_F4);
+        QAbstractItemView* list = box.view();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        while (list->currentIndex().row() < target)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible());
     }
     static Bytes bytes(int address, int count) {
         return Bytes(gbytFlashDat.begin() + address, gbytFlashDat.begin() + address + count);
@@ -209,3 +228,46 @@ TEST_F(TypedEntry, EveryItemOfTheToneListTypedCommitsToItself) {
 }
 
 } // namespace
+
+// Clicking a decode tone only to look at it changes nothing; a new decode tone, picked or typed, becomes
+// the encode tone as well. Channel 1 decodes 67.0 and encodes D023N.
+TEST_F(TypedEntry, OnlyANewDecodeToneSetsTheEncodeTone) {
+    // Clicked, then another cell clicked.
+    clickCell(1, kColRxTone);
+    ASSERT_TRUE(toneBox().isVisible());
+    clickCell(2, kColRxTone);
+    leaveToneBox();
+    // Clicked into the box, nothing typed, left.
+    clickCell(1, kColRxTone);
+    enterToneBox();
+    leaveToneBox();
+    // The same tone picked again, or typed in another form.
+    clickCell(1, kColRxTone);
+    enterToneBox();
+    pickTone(QStringLiteral("67.0"));
+    leaveToneBox();
+    typeTone(1, kColRxTone, QStringLiteral("67"));
+    leaveToneBox();
+    EXPECT_EQ(grid().textMatrix(1, kColTxTone), QStringLiteral("D023N"));
+    EXPECT_EQ(fixture::diff(shown, gbytFlashDat), std::vector<fixture::Change>{});
+
+    // A new one, picked from the list.
+    clickCell(1, kColRxTone);
+    enterToneBox();
+    pickTone(QStringLiteral("D754I"));
+    leaveToneBox();
+    EXPECT_EQ(grid().textMatrix(1, kColTxTone), QStringLiteral("D754I"));
+    EXPECT_EQ(decodeWord(1), dcs(0754, true));
+    EXPECT_EQ(encodeWord(1), dcs(0754, true));
+    // A new one, typed; a click on the decode tone afterwards keeps an encode tone set apart.
+    typeTone(1, kColRxTone, QStringLiteral("88.5"));
+    leaveToneBox();
+    typeTone(1, kColTxTone, QStringLiteral("100"));
+    clickCell(1, kColRxTone);
+    clickCell(3, kColRxTone);
+    leaveToneBox();
+    EXPECT_EQ(decodeWord(1), ctcss(885));
+    EXPECT_EQ(encodeWord(1), ctcss(1000));
+    EXPECT_EQ(grid().textMatrix(1, kColTxTone), QStringLiteral("100.0"));
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
