@@ -2,6 +2,7 @@
 // into the focused widget, as a person uses it, with each outcome checked in the image's bytes.
 #include "ChannelImageFixture.h"
 #include "ImageChanges.h"
+#include "charset/modGbkHanZi.h"
 #include "chdata/ChRecordCodec.h"
 #include "chdata/ChannelDisplay.h"
 #include "chdata/ChannelTable.h"
@@ -21,8 +22,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,6 +52,8 @@ protected:
     void SetUp() override {
         test::ProgramFolderTest::SetUp();
         copyShipped(QStringLiteral("torvash.def"));
+        if (gstrGbkHanZi[65].isEmpty())
+            modGbkHanZi::InitGbkHanZi();
         gintLanguage = 3;
         gintSoftExit = 0;
         gstrChLock = QStringLiteral("ShowNo");
@@ -97,6 +103,16 @@ protected:
             grid().cellRect(row, col).center() - grid().viewport()->mapTo(&grid(), QPoint(0, 0));
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
     }
+    // Clicks the tab of an editor page, then into a widget on it.
+    static void showPage(int index) {
+        QTabBar* tabs = form().sstabSetMode->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(form().sstabSetMode->currentIndex(), index);
+    }
+    static void clickInto(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        ASSERT_TRUE(widget->hasFocus());
+    }
     // Types into the focused widget over what it holds (Ctrl+A, then the keys; Delete for nothing).
     static void typeOver(const QString& text) {
         QWidget* target = focused();
@@ -143,6 +159,9 @@ protected:
     }
     static Bytes bytes(int address, int count) {
         return Bytes(gbytFlashDat.begin() + address, gbytFlashDat.begin() + address + count);
+    }
+    Bytes before(int address, int count) const {
+        return Bytes(shown.begin() + address, shown.begin() + address + count);
     }
     static Bytes decodeWord(int n) { return bytes(dataarea::channelRecord(n) + 8, 2); }
     static Bytes encodeWord(int n) { return bytes(dataarea::channelRecord(n) + 10, 2); }
@@ -269,5 +288,44 @@ TEST_F(TypedEntry, OnlyANewDecodeToneSetsTheEncodeTone) {
     EXPECT_EQ(decodeWord(1), ctcss(885));
     EXPECT_EQ(encodeWord(1), ctcss(1000));
     EXPECT_EQ(grid().textMatrix(1, kColTxTone), QStringLiteral("100.0"));
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+// A space typed at the end of a message line or a power-on message line stays in the box, so the next
+// word can follow it; the bytes stored on each key are those of the line without its trailing spaces, and
+// a display of the image shows it so.
+TEST_F(TypedEntry, SpacesTypedIntoTheMessageAndPowerOnLinesStay) {
+    showPage(2);
+    QLineEdit* message = form().txtPc[2];
+    QLineEdit* powerOn = form().txtPc[8];
+    clickInto(message);
+    typeOver(QString());
+    QTest::keyClicks(focused(), QStringLiteral("Tel "));
+    EXPECT_EQ(message->text(), QStringLiteral("Tel "));
+    EXPECT_EQ(message->cursorPosition(), 4);
+    EXPECT_EQ(bytes(0xE610, 8), (Bytes{0x54, 0, 0x65, 0, 0x6C, 0, 0, 0}));
+    QTest::keyClicks(focused(), QStringLiteral("12345 "));
+    EXPECT_EQ(message->text(), QStringLiteral("Tel 12345 "));
+
+    clickInto(powerOn);
+    typeOver(QStringLiteral("Hi "));
+    EXPECT_EQ(powerOn->text(), QStringLiteral("Hi "));
+    EXPECT_EQ(bytes(0xE6D0, 7), (Bytes{17, 44, 62, 62, 62, 62, 62}));
+    QTest::keyClicks(focused(), QStringLiteral("Bob"));
+    EXPECT_EQ(powerOn->text(), QStringLiteral("Hi Bob"));
+
+    // Exactly these bytes changed: "Tel 12345" in codes of the radio's table, "Hi Bob" in name codes.
+    Bytes tel{0x54, 0, 0x65, 0, 0x6C, 0, 0, 0, 0x31, 0, 0x32, 0, 0x33, 0, 0x34, 0, 0x35, 0};
+    tel.resize(32, 0);
+    std::vector<fixture::Change> expected;
+    fixture::expectRun(expected, 0xE610, before(0xE610, 32), tel);
+    fixture::expectRun(expected, 0xE6D0, before(0xE6D0, 7), {17, 44, 62, 11, 50, 37, 62});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(fixture::diff(shown, gbytFlashDat), expected);
+
+    // A display of the image shows the lines without their trailing spaces.
+    SoftDisplay();
+    EXPECT_EQ(message->text(), QStringLiteral("Tel 12345"));
+    EXPECT_EQ(powerOn->text(), QStringLiteral("Hi Bob"));
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
