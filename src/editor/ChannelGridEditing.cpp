@@ -145,7 +145,7 @@ void FrmChMem::vsfgGridCh_AfterEdit(int Row, int Col) {
             return;
         }
 
-        const auto number = vb::parseDecimal(typed.trimmed());
+        const auto number = vb::parseDecimal(typed);
         if (!number) {
             // Not a number: the clear of the channel, or of its transmit side.
             if (Col == kColRxFre) {

@@ -96,32 +96,60 @@ protected:
         gbytFlashDat = shown;
         SoftDisplay();
     }
-    // A click on a cell of the channel grid, where the user sees it.
-    static void clickCell(int row, int col) {
-        grid().showCell(row, col);
-        const QPoint at =
-            grid().cellRect(row, col).center() - grid().viewport()->mapTo(&grid(), QPoint(0, 0));
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+    // Types key by key, each key into the widget that has the focus when it is pressed. A character
+    // beyond ASCII comes as the key event that carries it as its text (as an input method's full-width
+    // digits do).
+    static void typeKeys(const QString& text) {
+        for (const QChar c : text) {
+            ASSERT_NE(focused(), nullptr);
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(focused(), static_cast<char>(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Press, focused(), Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, focused(), Qt::Key_unknown, QString(c), {});
+            }
+        }
     }
-    // Clicks the tab of an editor page, then into a widget on it.
+    // Types into the focused widget over what it holds (Ctrl+A, then the keys; Delete for nothing).
+    static void typeOver(const QString& text) {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(focused(), Qt::Key_Delete);
+        else
+            typeKeys(text);
+    }
+    // A click on a cell of a grid (the channel grid unless named), where the user sees it.
+    static void clickCell(int row, int col, FlexGrid& on = grid()) {
+        on.showCell(row, col);
+        const QPoint at = on.cellRect(row, col).center() - on.viewport()->mapTo(&on, QPoint(0, 0));
+        QTest::mouseClick(on.viewport(), Qt::LeftButton, {}, at);
+    }
+    // Clicks a cell and types over its text, in the editor the click opened or in the one the first key
+    // opens, then presses Enter.
+    static void typeIntoCell(int row, int col, const QString& text, FlexGrid& on = grid()) {
+        clickCell(row, col, on);
+        if (on.cellEditor()) {
+            ASSERT_EQ(focused(), on.cellEditor());
+            typeOver(text);
+        } else {
+            ASSERT_EQ(focused(), &on);
+            typeKeys(text);
+            ASSERT_NE(on.cellEditor(), nullptr) << row << "," << col;
+        }
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents(); // the editor commits on its queued call
+    }
+    // Clicks the tab of an editor page.
     static void showPage(int index) {
         QTabBar* tabs = form().sstabSetMode->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
         ASSERT_EQ(form().sstabSetMode->currentIndex(), index);
     }
+    // Clicks into a widget, which takes the focus.
     static void clickInto(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         ASSERT_TRUE(widget->hasFocus());
-    }
-    // Types into the focused widget over what it holds (Ctrl+A, then the keys; Delete for nothing).
-    static void typeOver(const QString& text) {
-        QWidget* target = focused();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(focused(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(focused(), text);
     }
     // Clicks into the tone box that a click on a tone cell placed.
     static void enterToneBox() {
@@ -300,18 +328,18 @@ TEST_F(TypedEntry, SpacesTypedIntoTheMessageAndPowerOnLinesStay) {
     QLineEdit* powerOn = form().txtPc[8];
     clickInto(message);
     typeOver(QString());
-    QTest::keyClicks(focused(), QStringLiteral("Tel "));
+    typeKeys(QStringLiteral("Tel "));
     EXPECT_EQ(message->text(), QStringLiteral("Tel "));
     EXPECT_EQ(message->cursorPosition(), 4);
     EXPECT_EQ(bytes(0xE610, 8), (Bytes{0x54, 0, 0x65, 0, 0x6C, 0, 0, 0}));
-    QTest::keyClicks(focused(), QStringLiteral("12345 "));
+    typeKeys(QStringLiteral("12345 "));
     EXPECT_EQ(message->text(), QStringLiteral("Tel 12345 "));
 
     clickInto(powerOn);
     typeOver(QStringLiteral("Hi "));
     EXPECT_EQ(powerOn->text(), QStringLiteral("Hi "));
     EXPECT_EQ(bytes(0xE6D0, 7), (Bytes{17, 44, 62, 62, 62, 62, 62}));
-    QTest::keyClicks(focused(), QStringLiteral("Bob"));
+    typeKeys(QStringLiteral("Bob"));
     EXPECT_EQ(powerOn->text(), QStringLiteral("Hi Bob"));
 
     // Exactly these bytes changed: "Tel 12345" in codes of the radio's table, "Hi Bob" in name codes.
@@ -327,5 +355,64 @@ TEST_F(TypedEntry, SpacesTypedIntoTheMessageAndPowerOnLinesStay) {
     SoftDisplay();
     EXPECT_EQ(message->text(), QStringLiteral("Tel 12345"));
     EXPECT_EQ(powerOn->text(), QStringLiteral("Hi Bob"));
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+// Numbers typed with blanks around them are numbers wherever the editor reads one; blanks inside a number,
+// and what is no number at all, are refused as before.
+TEST_F(TypedEntry, NumbersTypedWithBlanksAroundThem) {
+    enum class Field { TwoToneA, RxFre, DecodeTone, BandLow };
+    const struct {
+        Field field;
+        const char* typed;
+        int address;
+        Bytes stored;
+    } cases[] = {
+        // Two-tone list, tone A of entry 1: 0.1 Hz, low byte first; what is no number becomes 1500.0 Hz.
+        {Field::TwoToneA, " 440 ", 0xE400, {0x30, 0x11}},
+        {Field::TwoToneA, "440 ", 0xE400, {0x30, 0x11}},
+        {Field::TwoToneA, "  1000.5", 0xE400, {0x15, 0x27}},
+        {Field::TwoToneA, "4 40", 0xE400, {0x98, 0x3A}},
+        {Field::TwoToneA, "440Hz", 0xE400, {0x98, 0x3A}},
+        {Field::TwoToneA, "   ", 0xE400, {0x98, 0x3A}},
+        // The receive frequency of empty channel 3: a new channel on 145.5 MHz.
+        {Field::RxFre, " 145.5 ", dataarea::channelRecord(3), {0x00, 0x00, 0x55, 0x14}},
+        {Field::RxFre, "145.5  ", dataarea::channelRecord(3), {0x00, 0x00, 0x55, 0x14}},
+        // The decode tone of channel 1. The code digits of a DCS code are the first three characters as
+        // typed, so a blank before them leaves no code.
+        {Field::DecodeTone, " 100 ", dataarea::channelRecord(1) + 8, ctcss(1000)},
+        {Field::DecodeTone, "023 ", dataarea::channelRecord(1) + 8, dcs(023)},
+        {Field::DecodeTone, " 023", dataarea::channelRecord(1) + 8, kNoTone},
+        {Field::DecodeTone, "1 00", dataarea::channelRecord(1) + 8, kNoTone},
+        // The low limit of band A, left with Tab: 140 MHz as BCD.
+        {Field::BandLow, "140 ", 0xE700, {0x00, 0x00, 0x00, 0x14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reshow();
+        const QString typed = QString::fromLatin1(c.typed);
+        switch (c.field) {
+        case Field::TwoToneA:
+            showPage(4);
+            typeIntoCell(1, 1, typed, *form().vsfgGridTwoTone[0]);
+            break;
+        case Field::RxFre:
+            showPage(0);
+            typeIntoCell(3, kColRxFre, typed);
+            break;
+        case Field::DecodeTone:
+            showPage(0);
+            typeTone(1, kColRxTone, typed);
+            leaveToneBox();
+            break;
+        case Field::BandLow:
+            showPage(0);
+            clickInto(form().txtFreBand[0]);
+            typeOver(typed);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            break;
+        }
+        EXPECT_EQ(bytes(c.address, static_cast<int>(c.stored.size())), c.stored);
+    }
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
