@@ -55,9 +55,8 @@ std::optional<QString> ParseToneText(const QString& text);
 // name slot; the slot's eighth byte is not touched.
 void StoreChName(int n, const QString& text);
 
-// What an edit of channel n's receive cell to a non-number does to its table row: the row is marked edited,
-// every data column up to gintChCols becomes −1 and both tone texts empty. Name codes and the image are
-// left.
+// What emptying channel n's receive cell does to its table row: the row is marked edited, every data
+// column up to gintChCols becomes −1 and both tone texts empty. Name codes and the image are left.
 void ForgetChannel(int n);
 // The same for its transmit side: marked edited, the transmit frequency −1 and the encode tone text empty.
 void ForgetTransmit(int n);

@@ -173,7 +173,7 @@ TEST_F(ChannelEditing, AnEditingSessionWritesExactlyTheseBytes) {
     // A name with a character the radio does not have.
     type(1, 11, QStringLiteral("Tom~X"));
     // Row 5 cleared through its receive cell, row 7's transmit side through its transmit cell.
-    type(5, 1, QStringLiteral("abc"));
+    type(5, 1, QString());
     type(7, 2, QString());
     // Group B, then a band box typed into and left.
     form().optFreBand[1]->click();

@@ -191,6 +191,12 @@ protected:
     Bytes before(int address, int count) const {
         return Bytes(shown.begin() + address, shown.begin() + address + count);
     }
+    static std::vector<QString> rowTexts(int row) {
+        std::vector<QString> texts;
+        for (int c = 1; c < grid().cols(); ++c)
+            texts.push_back(grid().textMatrix(row, c));
+        return texts;
+    }
     static Bytes decodeWord(int n) { return bytes(dataarea::channelRecord(n) + 8, 2); }
     static Bytes encodeWord(int n) { return bytes(dataarea::channelRecord(n) + 10, 2); }
 
@@ -414,5 +420,32 @@ TEST_F(TypedEntry, NumbersTypedWithBlanksAroundThem) {
         }
         EXPECT_EQ(bytes(c.address, static_cast<int>(c.stored.size())), c.stored);
     }
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
+// A text typed into a frequency cell that is no number changes nothing: the cell shows what it held. Only
+// an emptied cell clears the channel, or its transmit side.
+TEST_F(TypedEntry, ATypoInAFrequencyCellDeletesNothing) {
+    const std::vector<QString> row1 = rowTexts(1);
+    const int32_t color = grid().cellForeColor(1, kColRxFre);
+    for (const QString& typed :
+         {QStringLiteral("146,5"), QStringLiteral("146.5MHz"), QStringLiteral("abc"), QStringLiteral("1 46"),
+          QStringLiteral("\uFF11\uFF14\uFF16\uFF0E\uFF15"), QStringLiteral(" ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        for (int col : {kColRxFre, kColTxFre}) {
+            typeIntoCell(1, col, typed);
+            EXPECT_EQ(rowTexts(1), row1) << col;
+            EXPECT_EQ(grid().cellForeColor(1, col), color) << col;
+        }
+        EXPECT_EQ(fixture::diff(shown, gbytFlashDat), std::vector<fixture::Change>{});
+    }
+
+    const int record = dataarea::channelRecord(1);
+    typeIntoCell(1, kColTxFre, QString());
+    EXPECT_EQ(bytes(record + 4, 8), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x9E, 0x02, 0xFF, 0xFF}));
+    EXPECT_EQ(grid().textMatrix(1, kColTxTone), QString());
+    typeIntoCell(1, kColRxFre, QString());
+    EXPECT_EQ(bytes(record, 12), Bytes(12, 0xFF)); // no frequencies, no tones
+    EXPECT_EQ(rowTexts(1), std::vector<QString>(row1.size()));
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
