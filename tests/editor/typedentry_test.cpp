@@ -449,3 +449,18 @@ TEST_F(TypedEntry, ATypoInAFrequencyCellDeletesNothing) {
     EXPECT_EQ(rowTexts(1), std::vector<QString>(row1.size()));
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
+
+// Picking the model stores its byte every time, also when the box shows that model already and the image
+// holds another byte (from a file or a radio).
+TEST_F(TypedEntry, PickingTheModelStoresItsByte) {
+    QComboBox* model = form().cboModel;
+    ASSERT_EQ(model->currentText(), QStringLiteral("KR-P5"));
+    for (int i = 0; i < 2; ++i) {
+        gbytFlashDat[dataarea::kModelAddr] = 0x55;
+        QTest::mouseClick(model, Qt::LeftButton, {}, model->rect().center());
+        ASSERT_TRUE(model->view()->isVisible());
+        QTest::keyClick(model->view(), Qt::Key_Return);
+        EXPECT_FALSE(model->view()->isVisible());
+        EXPECT_EQ(gbytFlashDat[dataarea::kModelAddr], 0) << i;
+    }
+}
