@@ -1,6 +1,7 @@
 // What the user types is what is stored: the channel editor driven only by mouse clicks and key presses
 // into the focused widget, as a person uses it, with each outcome checked in the image's bytes.
 #include "ChannelImageFixture.h"
+#include "ChannelPageFixture.h"
 #include "ImageChanges.h"
 #include "charset/modGbkHanZi.h"
 #include "chdata/ChRecordCodec.h"
@@ -47,24 +48,13 @@ Bytes dcs(int octal, bool inverted = false) {
 }
 const Bytes kNoTone{0xFF, 0xFF};
 
-class TypedEntry : public test::ProgramFolderTest {
+class TypedEntry : public test::ChannelPageTest {
 protected:
     void SetUp() override {
-        test::ProgramFolderTest::SetUp();
-        copyShipped(QStringLiteral("torvash.def"));
+        test::ChannelPageTest::SetUp();
         if (gstrGbkHanZi[65].isEmpty())
             modGbkHanZi::InitGbkHanZi();
-        gintLanguage = 3;
-        gintSoftExit = 0;
-        gstrChLock = QStringLiteral("ShowNo");
-        modSoftFace::InitSoftFace();
-        gstrBandAColor = QString::number(vb::RGB(0, 0, 255));
-        gstrBandBColor = QString::number(vb::RGB(192, 64, 0));
-        gstrDefColor = QStringLiteral("0");
-        ClearChNames();
-        gbytFlashDat.fill(0);
         FrmChMem& form = frmChMem();
-        form.InitChMem();
         form.resize(1366, 768);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -77,17 +67,8 @@ protected:
         shown = gbytFlashDat;
         modShowErr::clearRecorded();
     }
-    void TearDown() override {
-        gintSoftExit = 1;
-        test::ProgramFolderTest::TearDown();
-        gintSoftExit = 0;
-        gstrBandAColor = QStringLiteral("16711680");
-        gstrBandBColor = QStringLiteral("16576");
-        gstrCtdcsNone.clear();
-    }
 
     static FrmChMem& form() { return frmChMem(); }
-    static FlexGrid& grid() { return *frmChMem().vsfgGridCh; }
     static QComboBox& toneBox() { return *frmChMem().cboGridChCtdcs; }
     static QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -185,17 +166,8 @@ protected:
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_FALSE(list->isVisible());
     }
-    static Bytes bytes(int address, int count) {
-        return Bytes(gbytFlashDat.begin() + address, gbytFlashDat.begin() + address + count);
-    }
     Bytes before(int address, int count) const {
         return Bytes(shown.begin() + address, shown.begin() + address + count);
-    }
-    static std::vector<QString> rowTexts(int row) {
-        std::vector<QString> texts;
-        for (int c = 1; c < grid().cols(); ++c)
-            texts.push_back(grid().textMatrix(row, c));
-        return texts;
     }
     static Bytes decodeWord(int n) { return bytes(dataarea::channelRecord(n) + 8, 2); }
     static Bytes encodeWord(int n) { return bytes(dataarea::channelRecord(n) + 10, 2); }
