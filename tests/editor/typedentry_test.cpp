@@ -58,7 +58,7 @@ protected:
         form.resize(1366, 768);
         form.show();
         QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_EQ(QApplication::activeWindow(), &form);
 
         // Channel 1: 136 MHz both ways, decode 67.0, encode D023N; channel 5 receives only.
         fixture::BuildChannelImage();

@@ -248,7 +248,7 @@ TEST_F(ConverterFrame, TheOutputGoesToThePathAsTyped) {
     FrmFlashSoft& w = frmFlashSoft();
     w.show();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::activeWindow(), &w);
     QLineEdit* edit = w.cboSaveAddr->lineEdit();
     ASSERT_NE(edit, nullptr);
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
