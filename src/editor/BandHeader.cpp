@@ -38,7 +38,9 @@ void FrmChMem::connectBandHeader() {
     }
     for (int16_t i = 0; i < 2; ++i)
         connect(optFreBand[i], &QRadioButton::clicked, this, guardedSlot([this, i] { optFreBand_Click(i); }));
-    connect(cboModel, &QComboBox::currentIndexChanged, this, guardedSlot([this] { cboModel_Click(); }));
+    // Every pick stores the model byte, also a pick of the item the box shows already: a file opened or a
+    // radio read may have put another byte into the image since.
+    connect(cboModel, &QComboBox::activated, this, guardedSlot([this] { cboModel_Click(); }));
     connect(cboFrequency, &QComboBox::activated, this, guardedSlot([this] { cboFrequency_Click(); }));
 }
 
@@ -47,6 +49,7 @@ void FrmChMem::ChInfoModel() {
         cboModel->clear();
         cboModel->addItem(gstrSoftFace[356]);
         cboModel->setCurrentIndex(0);
+        cboModel_Click();
         cboFrequency->clear();
         for (const char* range : kFrequencyRanges)
             cboFrequency->addItem(QString::fromLatin1(range));
@@ -58,10 +61,10 @@ void FrmChMem::ChInfoModel() {
 void FrmChMem::cboModel_Click() {
     quietly("frmChMem->cboModel_Click", [this] {
         if (cboModel->currentIndex() == -1) {
-            // Emptied for refilling, or nothing chosen: the first item, whose choice stores its index.
-            if (cboModel->count() > 0)
-                cboModel->setCurrentIndex(0);
-            return;
+            // Nothing chosen: the first item is, and its index is stored.
+            if (cboModel->count() == 0)
+                return;
+            cboModel->setCurrentIndex(0);
         }
         gbytFlashDat[dataarea::kModelAddr] = static_cast<uint8_t>(cboModel->currentIndex());
     });

@@ -114,7 +114,7 @@ int32_t NextOptionValue(int32_t value, int count) {
 }
 
 std::optional<QString> ParseToneText(const QString& text) {
-    if (const auto number = vb::parseDecimal(text.trimmed())) {
+    if (const auto number = vb::parseDecimal(text)) {
         const double tenths = vb::roundHalfEven(*number * 10);
         if (tenths >= 600 && tenths <= 2650) {
             const int t = static_cast<int>(tenths);

@@ -44,9 +44,10 @@ QString DblClickChannelName(int row);
 int32_t NextOptionValue(int32_t value, int count);
 
 // The tone typed or chosen in the tone box, normalised: a number whose tenfold lies in 600 to 2650 is a
-// CTCSS tone with one decimal ("67" is "67.0"); another number is a normal DCS code when its first three
-// characters are octal digits ("754" is "D754N"); any other text is a DCS code made of an optional
-// upper-case "D", three octal digits and a polarity character ("I" or "i" inverted, anything else normal).
+// CTCSS tone with one decimal ("67" is "67.0", blanks around it allowed); another number is a normal DCS
+// code when the first three characters of the text are octal digits ("754" is "D754N", " 754" is no tone);
+// any other text is a DCS code made of an optional upper-case "D", three octal digits and a polarity
+// character ("I" or "i" inverted, anything else normal).
 // Empty when the text is none of these (the tone box then stores no tone).
 std::optional<QString> ParseToneText(const QString& text);
 
@@ -54,9 +55,8 @@ std::optional<QString> ParseToneText(const QString& text);
 // name slot; the slot's eighth byte is not touched.
 void StoreChName(int n, const QString& text);
 
-// What an edit of channel n's receive cell to a non-number does to its table row: the row is marked edited,
-// every data column up to gintChCols becomes −1 and both tone texts empty. Name codes and the image are
-// left.
+// What emptying channel n's receive cell does to its table row: the row is marked edited, every data
+// column up to gintChCols becomes −1 and both tone texts empty. Name codes and the image are left.
 void ForgetChannel(int n);
 // The same for its transmit side: marked edited, the transmit frequency −1 and the encode tone text empty.
 void ForgetTransmit(int n);

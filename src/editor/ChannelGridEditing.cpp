@@ -145,9 +145,8 @@ void FrmChMem::vsfgGridCh_AfterEdit(int Row, int Col) {
             return;
         }
 
-        const auto number = vb::parseDecimal(typed.trimmed());
-        if (!number) {
-            // Not a number: the clear of the channel, or of its transmit side.
+        if (typed.isEmpty()) {
+            // Emptied: the clear of the channel, or of its transmit side.
             if (Col == kColRxFre) {
                 gridcells::ForgetChannelRow(grid, Row);
                 grid.setCurrentCell(Row, kColRxFre);
@@ -155,6 +154,13 @@ void FrmChMem::vsfgGridCh_AfterEdit(int Row, int Col) {
                 gridcells::ForgetTransmitCells(grid, Row);
             }
             gridcells::CommitChannels(Row);
+            return;
+        }
+        const auto number = vb::parseDecimal(typed);
+        if (!number) {
+            // A slip of the keys ("146,5", "146.5MHz") must not delete a channel with its tones, options
+            // and name: the cell shows what it held, and nothing changes.
+            gridcells::ShowCellFromTable(grid, Row, Col);
             return;
         }
 

@@ -11,6 +11,7 @@
 #include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/TypedComboBox.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
 
@@ -161,8 +162,7 @@ void FrmChMem::buildChannelFrame() {
     vsfgGridCh = new FlexGrid(fraPc[1]);
     frame->addWidget(vsfgGridCh, 1);
     cboGridChCtdcs = new QComboBox(vsfgGridCh->viewport());
-    cboGridChCtdcs->setEditable(true);
-    cboGridChCtdcs->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedComboBox(*cboGridChCtdcs);
     cboGridChCtdcs->setMaxVisibleItems(20);
     cboGridChCtdcs->hide();
 }

@@ -37,12 +37,14 @@ void checkIndex(int index, int count, const char* what) {
         vb::raise(vb::errSubscript, QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index));
 }
 
+void storeBox(FlashImage& image, TextBoxes& boxes, int index);
+
 // Setting a box's text raises its change handler when the text differs, as the window's boxes do.
 void setBoxText(FlashImage& image, TextBoxes& boxes, int index, const QString& text) {
     if (boxes.text[index] == text)
         return;
     boxes.text[index] = text;
-    txtPc_Change(image, boxes, index);
+    storeBox(image, boxes, index);
 }
 
 } // namespace
@@ -67,9 +69,29 @@ QString TextBoxShown(const FlashImage& image, int index) {
     return {};
 }
 
-void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index) {
-    if (gblnOptFilling)
-        return;
+namespace {
+
+QString withoutTrailingSpaces(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// The message and power-on lines are shown again from the image without trailing spaces, so a space typed
+// at the end of a line would vanish before the next character could follow it. Trailing spaces store the
+// same codes as the padding after a text, so a line whose text differs from the one shown only by them
+// keeps its text as typed.
+void keepTypedTrailingSpaces(const std::array<QString, kTextBoxCount>& typed, TextBoxes& boxes) {
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        const BoxKind kind = kTextBoxes[i].kind;
+        if ((kind == BoxKind::MessageLine || kind == BoxKind::PowerOnMsg) &&
+            withoutTrailingSpaces(typed[i]) == boxes.text[i])
+            boxes.text[i] = typed[i];
+    }
+}
+
+// The handler's work on box `index`; a box text it sets runs it again for that box.
+void storeBox(FlashImage& image, TextBoxes& boxes, int index) {
     checkIndex(index, kTextBoxCount, "text box");
     const TextBoxEntry& box = kTextBoxes[index];
     switch (box.kind) {
@@ -105,6 +127,16 @@ void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index) {
         setBoxText(image, boxes, index, TextBoxShown(image, index));
         return;
     }
+}
+
+} // namespace
+
+void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index) {
+    if (gblnOptFilling)
+        return;
+    const auto typed = boxes.text;
+    storeBox(image, boxes, index);
+    keepTypedTrailingSpaces(typed, boxes);
 }
 
 QString txtAutoMem_Change(FlashImage& image, int index, const QString& text) {

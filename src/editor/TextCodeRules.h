@@ -56,8 +56,10 @@ struct TextBoxes {
 
 // The change handler txtPc_Change of box `index` (0 to 11), whose new text is already in boxes.text:
 // stores the box's field and brings the boxes to what the window shows afterwards (filtered DTMF text,
-// message and power-on lines and passwords shown again from the image, the stun type combo's state).
-// Does nothing while the settings display fills the controls (gblnOptFilling). Unguarded.
+// message and power-on lines and passwords shown again from the image, the stun type combo's state). A
+// message or power-on line that differs from its text shown again only by trailing spaces keeps them: the
+// user is typing on after them. Does nothing while the settings display fills the controls
+// (gblnOptFilling). Unguarded.
 void txtPc_Change(FlashImage& image, TextBoxes& boxes, int index);
 
 // What box `index` shows of the image (the empty text for boxes 0 and 1).

@@ -99,6 +99,7 @@ void FrmChMem::cboGridChCtdcs_LostFocus() {
         }
         auto& tones = gstrChCtdcs[row - 1];
         const int k = col == kColRxTone ? 0 : 1;
+        const QString held = tones[k];
 
         if (const auto tone = ParseToneText(cboGridChCtdcs->currentText())) {
             setBoxText(*cboGridChCtdcs, *tone);
@@ -107,8 +108,9 @@ void FrmChMem::cboGridChCtdcs_LostFocus() {
             tones[k] = gstrCtdcsNone; // the box keeps the text as typed
         }
         grid.setTextMatrix(row, col, tones[k]);
-        // The decode tone sets the encode tone too.
-        if (col == kColRxTone) {
+        // A new decode tone sets the encode tone too. Only a new one: the box is committed whenever the user
+        // merely clicked the decode cell and went on, and that must not overwrite an encode tone of its own.
+        if (col == kColRxTone && tones[0] != held) {
             tones[1] = tones[0];
             grid.setTextMatrix(row, kColTxTone, grid.textMatrix(row, kColRxTone));
         }

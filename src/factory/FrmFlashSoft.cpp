@@ -9,6 +9,7 @@
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TypedComboBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -98,7 +99,7 @@ FrmFlashSoft::FrmFlashSoft() {
     cboSoftFileAddr->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Label2 = label("Label2", "保存路径");
     cboSaveAddr = list("cboSaveAddr");
-    cboSaveAddr->setEditable(true);
+    MakeTypedComboBox(*cboSaveAddr);
     cboSaveAddr->setEditText(softconvert::DefaultOutputFile());
     lblSoftCode = label("lblSoftCode", "软件代号");
     txtSoftCode = textBox("txtSoftCode");

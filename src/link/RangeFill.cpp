@@ -82,7 +82,7 @@ Check CheckFill(Target target, Base base, const QString& value, const QString& s
         v = rawgrid::B_To_D(value);
         break;
     case Base::Decimal: {
-        const auto number = vb::parseDecimal(value.trimmed());
+        const auto number = vb::parseDecimal(value);
         if (!number)
             return {std::nullopt, rawtext::fillValueNotDecimal(value)};
         if (*number < 0)

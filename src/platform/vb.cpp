@@ -16,10 +16,11 @@ void raise(int number, const QString& what) {
 
 std::optional<double> parseDecimal(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(R"(\A[+-]?(\d+\.?\d*|\.\d+)\z)"));
-    if (!pattern.match(text).hasMatch())
+    const QString number = text.trimmed();
+    if (!pattern.match(number).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double value = text.toDouble(&ok); // QString::toDouble always uses the C locale
+    const double value = number.toDouble(&ok); // QString::toDouble always uses the C locale
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -207,7 +208,7 @@ int32_t RGB(int red, int green, int blue) {
 }
 
 std::optional<int32_t> colorNumberFromText(const QString& text) {
-    const auto number = toInt32(text.trimmed());
+    const auto number = toInt32(text);
     if (!number || *number < 0 || *number > 0xFFFFFF)
         return std::nullopt;
     return number;

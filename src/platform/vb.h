@@ -32,8 +32,8 @@ private:
 
 [[noreturn]] void raise(int number, const QString& what);
 
-// Strict decimal number in the C locale: optional sign, digits with an optional fraction.
-// No exponent, no thousands separators, no hex prefixes, no surrounding blanks.
+// Strict decimal number in the C locale: optional sign, digits with an optional fraction, white space
+// around it allowed. No exponent, no thousands separators, no hex prefixes, no white space inside.
 std::optional<double> parseDecimal(const QString& text);
 
 // Round half to even, as every integer conversion of the program does.

@@ -1,6 +1,7 @@
 // Filling the channel editor from the image: the refresh of the full channel fixture, the band boxes, the
 // clearing of channels and the FM channels.
 #include "ChannelImageFixture.h"
+#include "ChannelPageFixture.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
 #include "chdata/ChRecordCodec.h"
@@ -32,42 +33,17 @@ namespace {
 
 using namespace modChMem;
 
-const int32_t kBlue = vb::RGB(0, 0, 255);
-const int32_t kBrown = vb::RGB(192, 64, 0);
-
 bool allFF(int first, int size) {
     return std::all_of(gbytFlashDat.begin() + first, gbytFlashDat.begin() + first + size,
                        [](uint8_t b) { return b == 0xFF; });
 }
 
-class ChannelDisplay : public test::ProgramFolderTest {
+class ChannelDisplay : public test::ChannelPageTest {
 protected:
     void SetUp() override {
-        test::ProgramFolderTest::SetUp();
-        copyShipped(QStringLiteral("torvash.def"));
-        gintLanguage = 3;
-        gintSoftExit = 0;
-        modSoftFace::InitSoftFace();
-        gstrBandAColor = QString::number(kBlue);
-        gstrBandBColor = QString::number(kBrown);
-        gstrDefColor = QStringLiteral("0");
-        ClearChNames();
-        for (auto& tones : gstrChCtdcs)
-            tones = {QString(), QString()};
-        gbytFlashDat.fill(0);
-        frmChMem().InitChMem();
+        test::ChannelPageTest::SetUp();
         fixture::BuildChannelImage();
     }
-    void TearDown() override {
-        gintSoftExit = 1;
-        test::ProgramFolderTest::TearDown();
-        gintSoftExit = 0;
-        gstrBandAColor = QStringLiteral("16711680");
-        gstrBandBColor = QStringLiteral("16576");
-        gstrDefColor = QStringLiteral("0");
-        gstrCtdcsNone.clear();
-    }
-    static FlexGrid& grid() { return *frmChMem().vsfgGridCh; }
     static std::array<QString, 4> bandBoxes() {
         std::array<QString, 4> texts;
         for (int i = 0; i < 4; ++i)

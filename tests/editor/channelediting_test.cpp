@@ -2,6 +2,7 @@
 // the group buttons and the band boxes, checked against the image bytes they must produce; the lock; and
 // what the tone box and the channel table may never carry from one image into another.
 #include "ChannelImageFixture.h"
+#include "ChannelPageFixture.h"
 #include "ImageChanges.h"
 #include "chdata/BandLimits.h"
 #include "chdata/ChInfoDefinition.h"
@@ -41,29 +42,15 @@ namespace {
 using namespace modChMem;
 using Bytes = std::vector<uint8_t>;
 
-const int32_t kBlue = vb::RGB(0, 0, 255);
-const int32_t kBrown = vb::RGB(192, 64, 0);
-
 using fixture::Change;
 using fixture::diff;
 using fixture::expectRun;
 
-class ChannelEditing : public test::ProgramFolderTest {
+class ChannelEditing : public test::ChannelPageTest {
 protected:
     void SetUp() override {
-        test::ProgramFolderTest::SetUp();
-        copyShipped(QStringLiteral("torvash.def"));
-        gintLanguage = 3;
-        gintSoftExit = 0;
-        gstrChLock = QStringLiteral("ShowNo");
-        modSoftFace::InitSoftFace();
-        gstrBandAColor = QString::number(kBlue);
-        gstrBandBColor = QString::number(kBrown);
-        gstrDefColor = QStringLiteral("0");
-        ClearChNames();
-        gbytFlashDat.fill(0);
+        test::ChannelPageTest::SetUp();
         FrmChMem& form = frmChMem();
-        form.InitChMem();
         form.resize(1400, 900);
         form.show();
         QApplication::processEvents();
@@ -80,18 +67,8 @@ protected:
         shown = gbytFlashDat;
         modShowErr::clearRecorded();
     }
-    void TearDown() override {
-        gintSoftExit = 1;
-        test::ProgramFolderTest::TearDown();
-        gintSoftExit = 0;
-        gstrChLock = QStringLiteral("ShowNo");
-        gstrBandAColor = QStringLiteral("16711680");
-        gstrBandBColor = QStringLiteral("16576");
-        gstrCtdcsNone.clear();
-    }
 
     static FrmChMem& form() { return frmChMem(); }
-    static FlexGrid& grid() { return *frmChMem().vsfgGridCh; }
     static QComboBox& toneBox() { return *frmChMem().cboGridChCtdcs; }
 
     static void sendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, quint64 timestamp) {
@@ -141,16 +118,6 @@ protected:
         QFocusEvent event(QEvent::FocusOut, reason);
         QApplication::sendEvent(widget, &event);
     }
-    static Bytes bytes(int address, int count) {
-        return Bytes(gbytFlashDat.begin() + address, gbytFlashDat.begin() + address + count);
-    }
-    static std::vector<QString> rowTexts(int row) {
-        std::vector<QString> texts;
-        for (int c = 1; c < grid().cols(); ++c)
-            texts.push_back(grid().textMatrix(row, c));
-        return texts;
-    }
-
     FlashImage shown{};
     quint64 time_ = 1000;
 };
@@ -173,7 +140,7 @@ TEST_F(ChannelEditing, AnEditingSessionWritesExactlyTheseBytes) {
     // A name with a character the radio does not have.
     type(1, 11, QStringLiteral("Tom~X"));
     // Row 5 cleared through its receive cell, row 7's transmit side through its transmit cell.
-    type(5, 1, QStringLiteral("abc"));
+    type(5, 1, QString());
     type(7, 2, QString());
     // Group B, then a band box typed into and left.
     form().optFreBand[1]->click();

@@ -82,6 +82,7 @@ TEST(CustomRange, AcceptedAndRefusedLimits) {
         {"120", "520", customrange::Limits{12000000, 52000000}},
         {"136.5", "174", customrange::Limits{13650000, 17400000}},
         {"400", "400", customrange::Limits{40000000, 40000000}},
+        {" 136.5", "174 ", customrange::Limits{13650000, 17400000}},
         {"120.00001", "519.99999", customrange::Limits{12000001, 51999999}},
         {"520", "400", std::nullopt},
         {"100", "200", std::nullopt},
@@ -90,6 +91,8 @@ TEST(CustomRange, AcceptedAndRefusedLimits) {
         {"", "520", std::nullopt},
         {"120", "", std::nullopt},
         {"1E2", "520", std::nullopt},
+        {"1 36", "520", std::nullopt},
+        {" ", "520", std::nullopt},
         {"99999", "99999", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -223,7 +223,7 @@ TEST_F(SettingsTextControlsTest, TypingIntoTheTextBoxes) {
     EXPECT_EQ(imageAt(0xE130, 4), (Bytes{0x31, 0x32, 0x33, 0xFF}));
 
     typeInto(c.txtPc[9], QStringLiteral("Hi "));
-    EXPECT_EQ(c.txtPc[9]->text(), QStringLiteral("Hi")); // the space vanishes as it is typed
+    EXPECT_EQ(c.txtPc[9]->text(), QStringLiteral("Hi ")); // the space stays for what follows it
     typeInto(c.txtPc[11], QStringLiteral("1x2"));
     EXPECT_EQ(c.txtPc[11]->text(), QStringLiteral("12"));
     EXPECT_EQ(imageAt(0xE717, 3), (Bytes{1, 2, 0xFF}));

@@ -53,8 +53,10 @@ TEST_F(TextCodeRules, MessageLinesStoreTheCodingOfWhatTheyShow) {
         {"A\"B", codes({0x41, 0x42}, 16), "AB"},
         {"A\u00E9\u3001B", codes({0x41, 0x42}, 16), "AB"},
         {"abc xyz", codes({97, 98, 99, 0, 120, 121, 122}, 16), "abc xyz"},
-        {"    ", codes({}, 16), ""},
-        {"A ", codes({0x41}, 16), "A"}, // a trailing space vanishes at once
+        // Trailing spaces code as the padding does, and the box keeps them: the user types on after them.
+        {"    ", codes({}, 16), "    "},
+        {"A ", codes({0x41}, 16), "A "},
+        {"A\" ", codes({0x41}, 16), "A"},
         {"", codes({}, 16), ""},
     };
     for (int line = 1; line <= 2; ++line)
@@ -77,6 +79,9 @@ TEST_F(TextCodeRules, AMessageLineShowsTheOtherLineAgainWithoutChangingIt) {
     const TextBoxes shown = type(2, QStringLiteral("First"));
     EXPECT_EQ(shown.text[3], QStringLiteral("Second"));
     EXPECT_EQ(changedOutside({{dataarea::messageLine(1), 32}}), -1);
+    // Spaces typed at the end of the other line stay there too.
+    type(3, QStringLiteral("Second "));
+    EXPECT_EQ(type(2, QStringLiteral("First")).text[3], QStringLiteral("Second "));
 }
 
 TEST_F(TextCodeRules, DtmfBoxesFilterTheirTextAndFillTheirFieldWithFF) {
@@ -131,7 +136,8 @@ TEST_F(TextCodeRules, PowerOnMessageLinesStoreNameCodes) {
         {8, "A\u00E9B", {0x0A, 0x0B, 0x3E, 0x3E, 0x3E, 0x3E, 0x3E}, "AB"},
         {8, "", repeat(0xFF, 7), ""},
         {9, "A", join({{0x0A}, repeat(0x3E, 6)}), "A"},
-        {9, "A ", join({{0x0A}, repeat(0x3E, 6)}), "A"},
+        {9, "A ", join({{0x0A}, repeat(0x3E, 6)}), "A "},
+        {9, "   ", repeat(0xFF, 7), "   "}, // stored as the line shown again, which is empty
         {8, "a b\u2192", {0x24, 0x3E, 0x25, 0x59, 0x3E, 0x3E, 0x3E}, "a b\u2192"},
     };
     for (const auto& c : cases) {

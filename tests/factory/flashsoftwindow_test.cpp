@@ -16,11 +16,13 @@
 #include "platform/IniFile.h"
 #include "support/StandInFirmware.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,31 @@ TEST_F(ConverterFrame, ConvertsTheChosenFileShowsItsStampAndOpensTheOutput) {
     EXPECT_EQ(file.readAll(), softconvert::OutputText("102", "10", "J5", standin::FirmwareLines()));
     EXPECT_EQ(desktop.openedFiles, QStringList{output});
     EXPECT_TRUE(dialogs().messageTexts().isEmpty());
+}
+
+// The output path is the text the user left in the box: a path confirmed with Enter before is not added to
+// the list, so a later path that begins it is not completed to it.
+TEST_F(ConverterFrame, TheOutputGoesToThePathAsTyped) {
+    place(input(0), standin::FirmwareFile());
+    FrmFlashSoft& w = frmFlashSoft();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    QLineEdit* edit = w.cboSaveAddr->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    const QString typed = home() + "/out/SoftConvert.txt";
+    for (const QString& text : {typed + ".old", typed}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w.cboSaveAddr->currentText(), text);
+    }
+    EXPECT_EQ(w.cboSaveAddr->count(), 0);
+    w.cmdSoftConvert->click();
+    EXPECT_TRUE(QFile::exists(typed));
+    EXPECT_FALSE(QFile::exists(typed + ".old"));
+    EXPECT_EQ(desktop.openedFiles, QStringList{typed});
 }
 
 TEST_F(ConverterFrame, AFileItCannotConvertOrAnOutputItCannotWriteIsReported) {
