@@ -4,6 +4,7 @@
 #include "factory/ChipWindowSetup.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -224,4 +225,13 @@ void FrmAdjMore::RunFieldHandler(const Field& field) {
 void FrmAdjMore::closeEvent(QCloseEvent* event) {
     event->ignore();
     unload<FrmAdjMore>();
+}
+
+void FrmAdjMore::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Shown, the controls have their final fonts.
+    screenfit::FitToScreen(this, sizeHint());
 }
