@@ -49,6 +49,8 @@ FrmAdjMore::FrmAdjMore() {
     BindNames();
     LayOut();
     ConnectHandlers();
+    // It opens as large as its pages want, within the screen's free area.
+    screenfit::FitWhenFirstShown(this);
 
     // The protected panels and the receiver range frame start hidden, as do the virtual-show box and the
     // medium power-output list.
@@ -225,13 +227,4 @@ void FrmAdjMore::RunFieldHandler(const Field& field) {
 void FrmAdjMore::closeEvent(QCloseEvent* event) {
     event->ignore();
     unload<FrmAdjMore>();
-}
-
-void FrmAdjMore::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    // Shown, the controls have their final fonts.
-    screenfit::FitToScreen(this, sizeHint());
 }

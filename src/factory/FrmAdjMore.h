@@ -141,8 +141,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The first show opens the window as large as its pages want, within the screen's free area.
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateFieldControls();
@@ -159,7 +157,6 @@ private:
     template <typename W> void Bind(W*& single, const char* name);
 
     std::map<std::pair<QString, int>, QWidget*> controls_;
-    bool placed_ = false;
 };
 
 inline FrmAdjMore& frmAdjMore() {

@@ -138,6 +138,7 @@ FrmFlashSoft::FrmFlashSoft() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(screenfit::Scrolling(content));
+    screenfit::FitWhenFirstShown(this);
 
     connect(cboModelSelect, &QComboBox::activated, this, guardedSlot([this] { cboModelSelect_Click(); }));
     connect(cboSoftVer, &QComboBox::activated, this, guardedSlot([this] { cboSoftVer_Click(); }));
@@ -210,14 +211,6 @@ void FrmFlashSoft::SetWrSelectSoftVer(bool ticked) {
 void FrmFlashSoft::closeEvent(QCloseEvent* event) {
     event->ignore();
     unload<FrmFlashSoft>();
-}
-
-void FrmFlashSoft::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    screenfit::FitToScreen(this, sizeHint());
 }
 
 namespace flashsoft {

@@ -71,11 +71,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The first show opens the window as large as its frames want, within the screen's free area.
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool placed_ = false;
 };
 
 inline FrmFlashSoft& frmFlashSoft() {

@@ -45,6 +45,23 @@ private:
     }
 };
 
+// Fits its window at the window's first show, then goes.
+class FirstShowFit final : public QObject {
+public:
+    explicit FirstShowFit(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            FitToScreen(window, window->sizeHint());
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QScrollArea* Scrolling(QWidget* content) {
@@ -75,6 +92,10 @@ void FitToScreen(QWidget* window, QSize wanted) {
         std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1));
     if (left != placed.left() || top != placed.top())
         window->move(left, top);
+}
+
+void FitWhenFirstShown(QWidget* window) {
+    new FirstShowFit(window);
 }
 
 } // namespace screenfit

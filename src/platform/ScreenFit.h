@@ -18,4 +18,7 @@ QScrollArea* Scrolling(QWidget* content);
 // and moves it into that area where it reaches out of it.
 void FitToScreen(QWidget* window, QSize wanted);
 
+// Fits the window to its size hint when it is first shown, when its controls have their final fonts.
+void FitWhenFirstShown(QWidget* window);
+
 } // namespace screenfit
