@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kUnitsPerMHz = 100000.0;
 
+// A BandKeysHeld lives.
+bool keysHeld = false;
+
 std::optional<int32_t> roundedToInt32(double value) {
     const double r = vb::roundHalfEven(value);
     if (!std::isfinite(r) || r < std::numeric_limits<int32_t>::min() ||
@@ -108,12 +111,22 @@ bool StoreBandLimits(const BandTexts& texts) {
     glngChWinLowB = glngChEdgeLowB = glngFreBandLowB;
     glngChWinHighB = glngFreBandHighB - kChWinTopGap;
     glngChEdgeHighB = glngFreBandHighB;
+    if (keysHeld)
+        return true;
     // One rewrite for the four keys: a display stores the limits four times, and unchanged limits then cost
     // one read of the file and no parse of it.
     QList<std::pair<SettingKey, QString>> values;
     for (int i = 0; i < 4; ++i)
         values.append({settings::FreBandFre[i], texts[i]});
     return settings::write(values);
+}
+
+BandKeysHeld::BandKeysHeld() : outer_(keysHeld) {
+    keysHeld = true;
+}
+
+BandKeysHeld::~BandKeysHeld() {
+    keysHeld = outer_;
 }
 
 std::optional<BandTexts> BandTextsFromImage() {

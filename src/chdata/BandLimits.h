@@ -59,6 +59,19 @@ BandTexts SolveBandTexts(BandTexts texts, int index);
 // could not be written; everything else is stored all the same.
 bool StoreBandLimits(const BandTexts& texts);
 
+// While one lives, StoreBandLimits leaves the settings keys as they are: a display that must not change
+// the settings file shows the limits without them.
+class BandKeysHeld {
+public:
+    BandKeysHeld();
+    ~BandKeysHeld();
+    BandKeysHeld(const BandKeysHeld&) = delete;
+    BandKeysHeld& operator=(const BandKeysHeld&) = delete;
+
+private:
+    bool outer_;
+};
+
 // The image's four limits as box texts; empty when any of them is not a frequency (a blank radio holds
 // 0xFF there).
 std::optional<BandTexts> BandTextsFromImage();

@@ -8,6 +8,7 @@
 #include "chdata/ChannelTable.h"
 #include "chdata/DataAreaMap.h"
 #include "common/modShowErr.h"
+#include "editor/DisplayAsLoaded.h"
 #include "editor/FrmChMem.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
@@ -57,6 +58,8 @@ void setBandBoxes(const BandTexts& texts) {
 } // namespace
 
 void SoftDisplay() {
+    // This display stores its corrections itself.
+    ForgetOwedDisplay();
     guarded(QStringLiteral("modChMem->SoftDisplay"), [] {
         ShowFreRange();
         ShowChTblGrid();

@@ -7,6 +7,7 @@
 #include "editor/ChannelGridDisplay.h"
 #include "editor/ChannelGridSetup.h"
 #include "editor/ColumnFit.h"
+#include "editor/DisplayAsLoaded.h"
 #include "editor/ListGrids.h"
 #include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
@@ -256,11 +257,15 @@ void FrmChMem::Form_Load() {
     auto& link = LinkNotifier::instance();
     connect(&link, &LinkNotifier::commitEdits, this, guardedSlot([current] {
         if (current())
-            modChMem::ChInfoToIicDat();
+            modChMem::CommitForSaveOrWrite();
     }));
     connect(&link, &LinkNotifier::imageReplaced, this, guardedSlot([current] {
         if (current())
             modChMem::SoftDisplay();
+    }));
+    connect(&link, &LinkNotifier::productionFileLoaded, this, guardedSlot([current] {
+        if (current())
+            modChMem::ShowAsLoaded();
     }));
 }
 

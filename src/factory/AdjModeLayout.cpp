@@ -5,6 +5,7 @@
 #include "factory/ContactText.h"
 #include "factory/FrmAdjMode.h"
 
+#include "platform/ScreenFit.h"
 #include "platform/vb.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,7 +81,7 @@ void fixSmall(QPushButton* button) {
 } // namespace
 
 void FrmAdjMode::LayOut() {
-    panels_ = new QWidget(this);
+    panels_ = new QWidget;
     auto* column = new QVBoxLayout(panels_);
     column->setSpacing(4);
 
@@ -233,9 +235,11 @@ void FrmAdjMode::LayOut() {
 
         lblShowCompanyTag = label(QString(), fraOptPara);
         lblShowCompanyTag->setObjectName(QStringLiteral("lblShowCompanyTag"));
-        // Room for the whole line from the start, so the panel does not move while it is typed out.
-        lblShowCompanyTag->setMinimumWidth(
-            lblShowCompanyTag->fontMetrics().horizontalAdvance(contacttext::Text()) + 4);
+        // Room for the whole line from the start, also for the height of its ideographs, so the panels do
+        // not move while it is typed out.
+        lblShowCompanyTag->setText(contacttext::Text());
+        lblShowCompanyTag->setMinimumSize(lblShowCompanyTag->sizeHint() + QSize(4, 0));
+        lblShowCompanyTag->clear();
         rows->addWidget(lblShowCompanyTag);
     }
     column->addWidget(fraOptPara);
@@ -277,6 +281,12 @@ void FrmAdjMode::LayOut() {
     // Long lists (256 levels, 251 companies) drop down as a scrolling list of 20 rows, not over the screen.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 
-    const QSize natural = panels_->sizeHint();
+    // The panels keep their height and arrangement: a shorter or narrower window scrolls them.
+    scroll_ = screenfit::Scrolling(panels_);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll_);
+
+    const QSize natural = scroll_->sizeHint();
     resize(std::max(natural.width(), vb::twipsToPixels(kDesignWidthTwips)), natural.height());
 }

@@ -1,9 +1,11 @@
-// Where the chip adjust window places its generated controls: three tabs of frames. The controls
-// themselves, with their items and tips, come from the adjust data map (FrmAdjMore::CreateFieldControls).
+// Where the chip adjust window places its generated controls: three tabs of frames, each of which scrolls
+// when the window is smaller than it. The controls themselves, with their items and tips, come from the
+// adjust data map (FrmAdjMore::CreateFieldControls).
 
 #include "factory/FrmAdjMore.h"
 
 #include "platform/FlexGrid.h"
+#include "platform/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -152,13 +155,14 @@ void FrmAdjMore::LayOut() {
         }
     }
 
+    // The three gate buttons above the frame one of them shows, so that they stay where they were clicked.
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdRespDevSql, cmdSqlPara, cmdMenuAdjust})
         buttons->addWidget(b);
     stretchRight(buttons);
     auto* side = new QVBoxLayout;
-    side->addWidget(fraRxRespDev);
     side->addLayout(buttons);
+    side->addWidget(fraRxRespDev);
     side->addStretch(1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(deviation);
@@ -188,7 +192,7 @@ void FrmAdjMore::LayOut() {
     stretchRight(bottom);
     page0->addLayout(bottom);
     page0->addStretch(1);
-    sstabAdjMore->addTab(tab0, QStringLiteral("静噪,接收响应,频偏,SQL参数"));
+    sstabAdjMore->addTab(screenfit::Scrolling(tab0), QStringLiteral("静噪,接收响应,频偏,SQL参数"));
 
     // --- Tab 1: other parameters ---
     auto* tab1 = new QWidget;
@@ -298,7 +302,7 @@ void FrmAdjMore::LayOut() {
     page1->addLayout(column1);
     page1->addLayout(column2);
     page1->addStretch(1);
-    sstabAdjMore->addTab(tab1, QStringLiteral("其它参数"));
+    sstabAdjMore->addTab(screenfit::Scrolling(tab1), QStringLiteral("其它参数"));
 
     // --- Tab 2: the menu list ---
     auto* tab2 = new QWidget;
@@ -308,7 +312,7 @@ void FrmAdjMore::LayOut() {
     menu->addWidget(vsfgGridMenu);
     vsfgGridMenu->setMinimumSize(780, 320);
     page2->addWidget(fraAdjMenu);
-    sstabAdjMore->addTab(tab2, QStringLiteral("菜单"));
+    sstabAdjMore->addTab(screenfit::Scrolling(tab2), QStringLiteral("菜单"));
 
     const std::pair<const char*, QGroupBox*> frames[] = {
         {"fraRxRespDev", fraRxRespDev}, {"fraSqlPara", fraSqlPara}, {"fraReg34H", fraReg34H},

@@ -148,8 +148,9 @@ void FrmAdjMode::cmdReadDat_Click() {
         return;
     }
     dlgTool.FileName = path;
-    // The channel editor shows the loaded channels, so its table is what a later save or write encodes.
-    emit modCommun::notifier().imageReplaced();
+    // The channel editor shows the loaded channels, so its table is what a later save or write from the
+    // main window encodes; the image keeps the file as loaded for the batch writes and "S".
+    emit modCommun::notifier().productionFileLoaded();
     gstrLastFile = path;
     lblFileName->setText(path);
     lblFileName->setToolTip(path);

@@ -3,6 +3,7 @@
 #include "common/MemoryImages.h"
 #include "common/modMain.h"
 #include "factory/modFlashSoft.h"
+#include "link/FirmwareCheck.h"
 #include "link/HexLoader.h"
 #include "platform/vb.h"
 
@@ -51,7 +52,7 @@ std::optional<QString> LoadChosenVersion(int model, const QString& versionText) 
     if (!inCatalogue(model))
         return std::nullopt;
     const auto version = vb::toInt16(versionText);
-    if (!version || *version < 0 || *version > modFlashSoft::kVersionLast)
+    if (!version || *version < 0 || *version > firmware::kVersionLast)
         return std::nullopt;
     modFlashSoft::FlashSoftToHexLine(model, *version);
     if (gstrHexLine[0].isEmpty())
@@ -60,7 +61,7 @@ std::optional<QString> LoadChosenVersion(int model, const QString& versionText) 
     if (!modGridFlash::LoadHexLines(gstrHexLine, memimg::kSoftLastAddr, loaded).ok())
         return std::nullopt;
     std::copy(loaded.begin(), loaded.begin() + memimg::kSoftLastAddr + 1, gbytFlashDat.begin());
-    return modFlashSoft::FindStamp(gstrHexLine, kStampSearchLast);
+    return firmware::FindStamp(gstrHexLine, kStampSearchLast);
 }
 
 void KeepVersionsUpTo(int model, int index) {

@@ -3,18 +3,20 @@
 #include "factory/AdjFieldControls.h"
 #include "factory/ContactText.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ScreenFit.h"
 #include "platform/vb.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -184,15 +186,23 @@ void FrmAdjMode::RunFieldHandler(const Field& field) {
 adjmode::HeightSwitch FrmAdjMode::Heights() const {
     const int frameExtra = frameGeometry().height() - height();
     // Collapsed, the window ends where the option panel begins.
-    const int collapsed = frameExtra + panels_->y() + fraOptPara->y();
-    const int full = frameExtra + panels_->y() + panels_->sizeHint().height();
+    const int collapsed = frameExtra + fraOptPara->y();
+    const QSize panels = scroll_->sizeHint();
+    int full = frameExtra + panels.height();
+    // A window narrower than the panels shows them over their horizontal scroll bar.
+    if (width() < panels.width())
+        full += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // On a screen lower than that the full view is as high as the screen allows, and scrolls.
+    if (const QScreen* shownOn = screen())
+        full = std::max(collapsed, std::min(full, shownOn->availableGeometry().height()));
     return adjmode::ScaledHeights(collapsed, full);
 }
 
 void FrmAdjMode::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The panels keep their height: a shorter window shows the top ones only.
-    panels_->setGeometry(0, 0, width(), std::max(panels_->sizeHint().height(), height()));
+    // Collapsed, the window shows the top panel alone, without a way down to the others.
+    scroll_->setVerticalScrollBarPolicy(height() <= fraOptPara->y() ? Qt::ScrollBarAlwaysOff
+                                                                    : Qt::ScrollBarAsNeeded);
 }
 
 void FrmAdjMode::showEvent(QShowEvent* event) {
@@ -200,13 +210,15 @@ void FrmAdjMode::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    // Shown, the controls have their final fonts: the window opens at its full height.
-    const QSize natural = panels_->sizeHint();
-    resize(std::max(width(), natural.width()), natural.height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Shown, the controls have their final fonts: the window opens at its full height, as far as the
+    // screen allows, in the middle of the screen.
+    const QSize natural = scroll_->sizeHint();
+    screenfit::FitToScreen(this, QSize(std::max(width(), natural.width()), natural.height()));
+    if (const QScreen* shownOn = screen()) {
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(shownOn->availableGeometry().center());
         move(frame.topLeft());
+        screenfit::FitToScreen(this, size());
     }
 }
 

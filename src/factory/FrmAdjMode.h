@@ -35,6 +35,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 // "ProductMaxCnt" as read by the last load; nothing reads it.
 inline int16_t gintProductMaxCnt = 0;
@@ -185,7 +186,8 @@ private:
     adjmode::HeightSwitch Heights() const;
 
     std::map<std::pair<QString, int>, QWidget*> controls_;
-    QWidget* panels_ = nullptr; // the three panels, at their own height whatever the window's
+    QWidget* panels_ = nullptr;     // the three panels, at their own height whatever the window's
+    QScrollArea* scroll_ = nullptr; // which scrolls them
     int linkRuns_ = 0;
     adjmode::RwButtons rwChoice_{false, false};
     bool linkHeld_ = false;

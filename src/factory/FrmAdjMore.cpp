@@ -4,6 +4,7 @@
 #include "factory/ChipWindowSetup.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +49,8 @@ FrmAdjMore::FrmAdjMore() {
     BindNames();
     LayOut();
     ConnectHandlers();
+    // It opens as large as its pages want, within the screen's free area.
+    screenfit::FitWhenFirstShown(this);
 
     // The protected panels and the receiver range frame start hidden, as do the virtual-show box and the
     // medium power-output list.

@@ -9,6 +9,7 @@
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ScreenFit.h"
 #include "platform/TypedComboBox.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -67,7 +69,8 @@ FrmFlashSoft::FrmFlashSoft() {
     setObjectName(QStringLiteral("frmFlashSoft"));
     setWindowTitle(text("软件"));
 
-    fraMain = new QGroupBox(text("软件版本"), this);
+    auto* content = new QWidget;
+    fraMain = new QGroupBox(text("软件版本"), content);
     fraMain->setObjectName(QStringLiteral("fraMain"));
     lblModelSelect = label("lblModelSelect", "机型选择");
     cboModelSelect = list("cboModelSelect");
@@ -91,7 +94,7 @@ FrmFlashSoft::FrmFlashSoft() {
     main->addWidget(chkWrSelectSoftVer, 4, 0, 1, 2);
     main->setColumnStretch(1, 1);
 
-    fraSoftConvert = new QGroupBox(text("软件转化"), this);
+    fraSoftConvert = new QGroupBox(text("软件转化"), content);
     fraSoftConvert->setObjectName(QStringLiteral("fraSoftConvert"));
     lblSoftAddr = label("lblSoftAddr", "软件路径");
     cboSoftFileAddr = list("cboSoftFileAddr");
@@ -128,10 +131,15 @@ FrmFlashSoft::FrmFlashSoft() {
     convert->setColumnStretch(1, 1);
     convert->setColumnStretch(3, 1);
 
+    auto* frames = new QVBoxLayout(content);
+    frames->addWidget(fraMain);
+    frames->addWidget(fraSoftConvert);
+    frames->addStretch(1);
+    // The frames scroll in a window smaller than they are.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraMain);
-    layout->addWidget(fraSoftConvert);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screenfit::Scrolling(content));
+    screenfit::FitWhenFirstShown(this);
 
     connect(cboModelSelect, &QComboBox::activated, this, guardedSlot([this] { cboModelSelect_Click(); }));
     connect(cboSoftVer, &QComboBox::activated, this, guardedSlot([this] { cboSoftVer_Click(); }));

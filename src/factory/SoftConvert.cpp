@@ -1,7 +1,8 @@
 #include "factory/SoftConvert.h"
 
 #include "common/MemoryImages.h"
-#include "factory/modFlashSoft.h"
+#include "factory/FirmwareSource.h"
+#include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
 #include "platform/ProgramFolder.h"
 
@@ -15,12 +16,10 @@ namespace softconvert {
 namespace {
 
 const QString kEndRecord = QStringLiteral(":00000001FF");
-constexpr int kStampSearchLast = 5000;
+constexpr int kSimplifiedChinese = 1;
 // The first fill procedure stores lines 0 to 2000, the second the lines after them.
 constexpr int kFirstProcedureLast = 2000;
-constexpr int kVersionByte = 0x1C20;
 constexpr int kDayByte = 0x1C22;
-constexpr int kModelByte = 0x1C24;
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -51,25 +50,8 @@ QString Reading::text(const QString& path) const {
         return {};
     case Unreadable:
         return fromUtf8("无法读取文件 %1：%2").arg(path, detail);
-    case NotLoaded:
-        return fromUtf8("文件 %1 不是可用的 HEX 文件：%2").arg(path, detail);
-    case EndRecordText:
-        return fromUtf8("文件 %1 的结束记录不是 %2").arg(path, kEndRecord);
-    case NoStamp:
-        return fromUtf8("文件 %1 中没有从 1C20 开始的 16 字节记录，找不到软件特征").arg(path);
-    case VersionNotBcd:
-        return fromUtf8("文件 %1 的版本字节 %2 不是两位十进制数").arg(path, detail);
-    case VersionOutside:
-        return fromUtf8("文件 %1 的软件版本 %2 超出范围 (0 到 %3)")
-            .arg(path)
-            .arg(stamp.version)
-            .arg(modFlashSoft::kVersionLast);
-    case ModelOutside:
-        return fromUtf8("文件 %1 的软件代号 %2 超出范围 (%3 到 %4)")
-            .arg(path)
-            .arg(stamp.code)
-            .arg(firmware::kModelFirst)
-            .arg(firmware::kModelLast);
+    case NotSendable:
+        return fromUtf8("文件 %1 不能转化：%2").arg(path, check.text(kSimplifiedChinese));
     }
     return {};
 }
@@ -90,38 +72,23 @@ Reading ReadHexFile(const QString& path) {
     }
     file.close();
 
+    // The lines up to the end record, as the converter writes them out; the check refuses any other end.
     const QStringList lines = modGridFlash::SplitHexText(bytes);
+    const qsizetype end = lines.indexOf(kEndRecord);
+    r.lines = end < 0 ? lines : lines.mid(0, end + 1);
     FlashImage loaded{};
-    const auto load = modGridFlash::LoadHexLines(lines, kFlashSize - 1, loaded);
-    if (!load.ok()) {
-        r.problem = Reading::NotLoaded;
-        r.detail = load.text();
-        return r;
-    }
-    gbytSoftConvDat = loaded;
-    r.lines = lines.mid(0, load.end + 1);
-    if (r.lines.last() != kEndRecord) {
-        r.problem = Reading::EndRecordText;
-        return r;
-    }
-    r.stamp.digits = modFlashSoft::FindStamp(r.lines, kStampSearchLast);
-    if (r.stamp.digits.isEmpty()) {
-        r.problem = Reading::NoStamp;
-        return r;
-    }
-
-    const uint8_t version = gbytSoftConvDat[kVersionByte];
+    if (modGridFlash::LoadHexLines(r.lines, kFlashSize - 1, loaded).ok())
+        gbytSoftConvDat = loaded;
+    // The version the stamp names, which the output will store: its model code and its version byte's two
+    // digits.
+    const uint8_t version = loaded[firmware::kStampAddr];
     r.stamp.version = (version >> 4) * 10 + (version & 0x0F);
-    r.stamp.day = gbytSoftConvDat[kDayByte];
-    r.stamp.code = gbytSoftConvDat[kModelByte];
-    if ((version >> 4) > 9 || (version & 0x0F) > 9) {
-        r.problem = Reading::VersionNotBcd;
-        r.detail = QStringLiteral("%1").arg(version, 2, 16, QLatin1Char('0')).toUpper();
-    } else if (r.stamp.version > modFlashSoft::kVersionLast) {
-        r.problem = Reading::VersionOutside;
-    } else if (r.stamp.code < firmware::kModelFirst || r.stamp.code > firmware::kModelLast) {
-        r.problem = Reading::ModelOutside;
-    }
+    r.stamp.day = loaded[kDayByte];
+    r.stamp.code = loaded[firmware::kStampAddr + firmware::kStampBytes - 1];
+    r.check = firmware::CheckVersion(r.stamp.code, r.stamp.version, r.lines);
+    r.stamp.digits = r.check.stamp;
+    if (!r.check.ok())
+        r.problem = Reading::NotSendable;
     return r;
 }
 
@@ -146,6 +113,15 @@ QByteArray OutputText(const QString& code, const QString& version, const QString
     }
     out += QStringLiteral("End Function###=###") + crlf;
     return out.toUtf8();
+}
+
+Output ConvertedOutput(const Reading& reading, const QString& name) {
+    const QByteArray text = OutputText(QString::number(reading.stamp.code),
+                                       QString::number(reading.stamp.version), name, reading.lines);
+    const firmwaresource::Reading taken = firmwaresource::Read(text);
+    if (!taken.version)
+        return {{}, taken.error};
+    return {text, {}};
 }
 
 QString WriteOutput(const QString& path, const QByteArray& text) {

@@ -1,8 +1,12 @@
 #pragma once
-// The HEX-to-source converter without its window: it reads a maker's Intel HEX firmware file, checks it as
-// the HEX loader does, finds its stamp, and turns every line into the store statement of the catalogue's
-// line array, framed as the two fill procedures, in settings-file form under the section "SoftConvert".
-// That file is what the build compiles into the catalogue (resources/firmware, kr_make_firmware_catalog).
+// The HEX-to-source converter without its window: it reads a maker's Intel HEX firmware file, finds its
+// stamp, checks that its lines are a version the catalogue can send (link/FirmwareCheck.h) and turns every
+// line into the store statement of the catalogue's line array, framed as the two fill procedures, in
+// settings-file form under the section "SoftConvert". That file is what the build compiles into the
+// catalogue (resources/firmware, kr_make_firmware_catalog); before writing it the converter reads it back
+// as the build does.
+
+#include "link/FirmwareCheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +19,8 @@ namespace softconvert {
 QStringList InputFiles();
 QString DefaultOutputFile();
 
-// What the file's stamp record says, as the frame shows it.
+// The file's stamp, as the frame shows it: the digits of its stamp record, and the bytes the firmware loads
+// at 0x1C20 (once the check passed, the digits are those bytes).
 struct Stamp {
     QString digits;  // the ten digits after ":101C2000"
     int version = 0; // the version byte's two decimal digits
@@ -26,25 +31,22 @@ struct Stamp {
 struct Reading {
     enum Problem {
         None,
-        Unreadable,     // the file could not be read
-        NotLoaded,      // the HEX loader refused it
-        EndRecordText,  // its end record is not written ":00000001FF"
-        NoStamp,        // no 16-byte record begins at 0x1C20
-        VersionNotBcd,  // the version byte is not two decimal digits
-        VersionOutside, // the version is above the catalogue's 30
-        ModelOutside,   // the model code is not one of 100 to 125
+        Unreadable,  // the file could not be read
+        NotSendable, // its lines are not a version the catalogue can send (see check)
     };
     Problem problem = None;
-    QString detail;    // Unreadable: the system's reason; NotLoaded: the loader's
-    QStringList lines; // the file's lines up to and including the end record
-    Stamp stamp;       // once found
+    QString detail;               // Unreadable: the system's reason
+    QStringList lines;            // up to and including the first end record ":00000001FF" (all without one)
+    Stamp stamp;                  // once its record was found
+    firmware::VersionCheck check; // the lines as the firmware of the stamp's model code and version
 
     bool ok() const { return problem == None; }
-    // Why the file was not converted, for the user.
+    // Why the file was not converted, for the user, in Chinese.
     QString text(const QString& path) const;
 };
 
-// Reads the file, loads its records into gbytSoftConvDat over a fill of 0xA5, and reads its stamp.
+// Reads the file, loads its records into gbytSoftConvDat over a fill of 0xA5, reads its stamp and checks the
+// lines as the version the stamp names.
 Reading ReadHexFile(const QString& path);
 
 // The output: the section head, the first procedure's head, a store statement per line (the second head
@@ -52,6 +54,14 @@ Reading ReadHexFile(const QString& path);
 // the stamp's model code and version, name the catalogue's name of that model code.
 QByteArray OutputText(const QString& code, const QString& version, const QString& name,
                       const QStringList& lines);
+
+// The output of a file that was read and checked, with the model's catalogue name, read back as the build
+// reads it: empty text and the build's reason when the build would not take it.
+struct Output {
+    QByteArray text;
+    QString refused;
+};
+Output ConvertedOutput(const Reading& reading, const QString& name);
 
 // Writes the output whole, creating its folder; empty on success, else the system's reason. A write that
 // fails leaves any earlier file at the path as it was.

@@ -21,7 +21,8 @@ void tell(const QString& message) {
 void FrmFlashSoft::cmdSoftConvert_Click() {
     const QString input = cboSoftFileAddr->currentText();
     const softconvert::Reading reading = softconvert::ReadHexFile(input);
-    // The boxes show the stamp of this file, or nothing when it has none to show.
+    // The boxes show the stamp of this file, or nothing when it has none to show. A file that converts
+    // shows the stamp and model code that the build takes from the output.
     const bool stampRead = !reading.stamp.digits.isEmpty();
     txtSoftSpe->setText(stampRead ? reading.stamp.digits : QString());
     txtSoftVersion->setText(stampRead ? QString::number(reading.stamp.version) : QString());
@@ -33,11 +34,13 @@ void FrmFlashSoft::cmdSoftConvert_Click() {
     }
 
     const QString output = cboSaveAddr->currentText();
-    const QString code = txtSoftCode->text();
-    const QString version = txtSoftVersion->text();
-    const QString name = gvarSoftModel(reading.stamp.code, 0);
-    const QString failure =
-        softconvert::WriteOutput(output, softconvert::OutputText(code, version, name, reading.lines));
+    const softconvert::Output converted =
+        softconvert::ConvertedOutput(reading, gvarSoftModel(reading.stamp.code, 0));
+    if (!converted.refused.isEmpty()) {
+        tell(QString::fromUtf8("文件 %1 不能转化：%2").arg(input, converted.refused));
+        return;
+    }
+    const QString failure = softconvert::WriteOutput(output, converted.text);
     if (!failure.isEmpty()) {
         tell(QString::fromUtf8("无法写入 %1：%2").arg(output, failure));
         return;

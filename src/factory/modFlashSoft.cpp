@@ -1,5 +1,6 @@
 #include "factory/modFlashSoft.h"
 
+#include "link/FirmwareCheck.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 namespace {
 
 using namespace firmware;
-using modFlashSoft::kVersionLast;
 
 void checkModelRow(int model, int row) {
     if (model < kModelFirst || model > kModelLast || row < 0 || row > kRowLast)
@@ -27,11 +27,11 @@ std::optional<std::vector<modFlashSoft::CarriedVersion>>& testCarried() {
     return versions;
 }
 
-// The carried versions of one model, oldest first.
+// The carried versions of one model that the catalogue can send, oldest first.
 std::vector<const modFlashSoft::CarriedVersion*> versionsOf(int model) {
     std::vector<const modFlashSoft::CarriedVersion*> versions;
     for (const auto& v : modFlashSoft::Carried())
-        if (v.model == model)
+        if (v.model == model && CheckVersion(v.model, v.version, v.lines).ok())
             versions.push_back(&v);
     std::sort(versions.begin(), versions.end(), [](auto* a, auto* b) { return a->version < b->version; });
     return versions;
@@ -138,7 +138,7 @@ void InitSoftModel() {
             gvarSoftModel(model, 0) = v->name;
             gvarSoftModel(model, 1) = QString::number(model);
             gvarSoftModel(model, row) = QString::number(v->version);
-            gstrSoftSign(model, row) = FindStamp(v->lines, kHexLineLast);
+            gstrSoftSign(model, row) = CheckVersion(model, v->version, v->lines).stamp;
             ++row;
         }
     }

@@ -52,11 +52,6 @@ inline FlashSoftLines gstrFlashSoft;
 
 namespace modFlashSoft {
 
-constexpr int kVersionLast = 30; // version numbers run from 0 to 30
-// A line that begins so is the 16-byte record at 0x1C20, whose first five data bytes are the stamp.
-inline const QString kStampRecordHead = QStringLiteral(":101C2000");
-constexpr int kStampDigits = 10;
-
 // One version of carried firmware.
 struct CarriedVersion {
     int model = 0;
@@ -75,21 +70,11 @@ std::vector<CarriedVersion> CarriedFrom(std::span<const carried::Version> table)
 // The names of the models the program knows, carried firmware or not.
 const std::map<int, QString>& KnownModelNames();
 
-// The ten stamp digits that follow kStampRecordHead in the first line of lines 0 to lastLine that begins
-// with it; empty when none does.
-inline QString FindStamp(std::span<const QString> lines, int lastLine) {
-    const int last = std::min<int>(lastLine, static_cast<int>(lines.size()) - 1);
-    for (int i = 0; i <= last; ++i)
-        if (lines[i].startsWith(kStampRecordHead))
-            return lines[i].mid(kStampRecordHead.size(), kStampDigits);
-    return {};
-}
-
-// Writes the catalogue entries of the known names and of every carried version: name, code text, the
-// version texts in rows 2 on (oldest first) and their stamps. Nothing else, so it restores rows that the
-// firmware window emptied and leaves other rows alone.
+// Writes the catalogue entries of the known names and of every carried version the catalogue can send
+// (link/FirmwareCheck.h): name, code text, the version texts in rows 2 on (oldest first) and their stamps.
+// Nothing else, so it restores rows that the firmware window emptied and leaves other rows alone.
 void InitSoftModel();
-// Stores the lines of every carried version of the model into gstrFlashSoft, then copies the lines of that
+// Stores the lines of every listed version of the model into gstrFlashSoft, then copies the lines of that
 // model and version into gstrHexLine (all 4001 entries; a version without lines empties the table). A model
 // code or version number out of range raises before anything is copied.
 void FlashSoftToHexLine(int16_t model, int16_t version);

@@ -2,6 +2,7 @@
 
 #include "common/MemoryImages.h"
 #include "link/FirmwareCatalog.h"
+#include "link/FirmwareCheck.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "link/LinkTexts.h"
@@ -109,20 +110,16 @@ Decision decideFirmware(const FlashImage& saved) {
     case firmware::LoadOutcome::NoLines:
         refuse(linktext::noFirmwareLines(model, loaded.version), saved);
         return Decision::Refused;
-    case firmware::LoadOutcome::NotLoaded:
-        refuse(linktext::firmwareNotLoaded(model, loaded.version, loaded.why), saved);
+    case firmware::LoadOutcome::NotSendable:
+        refuse(linktext::firmwareNotSendable(model, loaded.version, loaded.why), saved);
         return Decision::Refused;
     }
-    // What goes to the radio must be the firmware the catalogue names, for this radio's model.
+    // What goes to the radio must be the firmware the catalogue names: the load checked that the lines are
+    // of this model and version, and the stamp the catalogue compared the radio with must be theirs.
     const QString sent = firmware::ImageStamp();
     const QString expected = firmware::catalog().softSign(model, firmware::NewestVersionRow(model));
     if (sent != expected) {
         refuse(linktext::firmwareStampDiffers(model, expected, sent), saved);
-        return Decision::Refused;
-    }
-    const int firmwareModel = gbytFlashDat[firmware::kStampAddr + firmware::kStampBytes - 1];
-    if (firmwareModel != model) {
-        refuse(linktext::firmwareForOtherModel(model, firmwareModel), saved);
         return Decision::Refused;
     }
     return Decision::Firmware;
@@ -131,11 +128,7 @@ Decision decideFirmware(const FlashImage& saved) {
 } // namespace
 
 QString RadioStampText(const std::array<uint8_t, 5>& bytes) {
-    const uint8_t version = bytes[0];
-    const uint8_t month = bytes[1];
-    const uint8_t day = bytes[2];
-    const int monthNumber = month & 0x0F;
-    if (version >= 0x64 || month < 0x25 || monthNumber == 0 || monthNumber > 12 || day == 0 || day > 31)
+    if (!firmware::RadioStampValid(bytes))
         return kZeroStamp;
     QString text;
     for (uint8_t b : bytes)

@@ -1,6 +1,8 @@
 #include "link/FirmwareCatalog.h"
 
 #include "common/MemoryImages.h"
+#include "common/modSoftFace.h"
+#include "link/FirmwareCheck.h"
 #include "link/HexLoader.h"
 #include "platform/vb.h"
 
@@ -71,15 +73,13 @@ LoadOutcome LoadNewestVersion(int model) {
     const QStringList lines = number ? catalog().flashSoft(model, *number) : QStringList();
     if (lines.isEmpty())
         return {LoadOutcome::NoLines, version, {}};
-    if (lines.size() > static_cast<qsizetype>(gstrHexLine.size()))
-        return {LoadOutcome::NotLoaded, version,
-                modGridFlash::HexLoadResult{modGridFlash::HexLoadResult::TooManyLines, -1}.text()};
+    // A catalogue that lists what it cannot send stops here, before the line table or the image changes.
+    if (const VersionCheck check = CheckVersion(model, *number, lines); !check.ok())
+        return {LoadOutcome::NotSendable, version, check.text(gintLanguage)};
 
-    // Loaded into a copy first: a version that does not load leaves the line table and the image alone.
     FlashImage loaded = gbytFlashDat;
-    const auto result = modGridFlash::LoadHexLines(lines, glngSoftLastAddr, loaded);
-    if (!result.ok())
-        return {LoadOutcome::NotLoaded, version, result.text()};
+    if (!modGridFlash::LoadHexLines(lines, glngSoftLastAddr, loaded).ok())
+        return {LoadOutcome::NotSendable, version, {}};
     for (size_t i = 0; i < gstrHexLine.size(); ++i)
         gstrHexLine[i] =
             static_cast<qsizetype>(i) < lines.size() ? lines[static_cast<qsizetype>(i)] : QString();

@@ -15,6 +15,7 @@ constexpr int kModelFirst = 100;
 constexpr int kModelLast = 125;
 constexpr int kRowLast = 30;
 constexpr int kVersionRowFirst = 2; // rows 2 to 30 hold the version texts, oldest first
+constexpr int kVersionLast = 30;    // version numbers run from 0 to 30
 // A stamp: the five bytes of a firmware's identification block at program address 0x1C20, as ten
 // upper-case hexadecimal digits; the fifth byte is the firmware's model code.
 constexpr int kStampAddr = 0x1C20;
@@ -67,17 +68,17 @@ QString NewestStamp(int model);
 
 // Why a version did not reach the image.
 struct LoadOutcome {
-    enum Problem { None, NoVersion, NoLines, NotLoaded };
+    enum Problem { None, NoVersion, NoLines, NotSendable };
     Problem problem = None;
     QString version; // the version text
-    QString why;     // NotLoaded: what the HEX loader said
+    QString why;     // NotSendable: why the lines are not that version (FirmwareCheck.h)
     bool ok() const { return problem == None; }
 };
 
 // Loads the model's newest version from the catalogue into the flash image: its lines into the line table
 // gstrHexLine (the entries after them emptied), then the HEX loader over the program area, 0 to
 // glngSoftLastAddr, with the records above it stored too. Nothing changes when the catalogue has no lines
-// for the version or they do not load.
+// for the version or they are not a version it can send.
 LoadOutcome LoadNewestVersion(int model);
 
 // The stamp that the image's identification block carries, as ten hexadecimal digits.

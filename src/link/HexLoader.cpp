@@ -54,6 +54,10 @@ HexLoadResult::Problem parse(const QString& line, Record& record) {
 } // namespace
 
 QString HexLoadResult::text() const {
+    return text(gintLanguage);
+}
+
+QString HexLoadResult::text(int language) const {
     struct Texts {
         const char* english;
         const char* traditional;
@@ -74,11 +78,10 @@ QString HexLoadResult::text() const {
         return {};
     const Texts& t = texts[problem];
     const QString what =
-        QString::fromUtf8(modSoftFace::ByLanguage(gintLanguage, t.simplified, t.traditional, t.english));
+        QString::fromUtf8(modSoftFace::ByLanguage(language, t.simplified, t.traditional, t.english));
     if (line < 0)
         return what;
-    return (gintLanguage == 1 || gintLanguage == 2 ? QString::fromUtf8("第 %1 行: ")
-                                                   : QStringLiteral("line %1: "))
+    return (language == 1 || language == 2 ? QString::fromUtf8("第 %1 行: ") : QStringLiteral("line %1: "))
                .arg(line + 1) +
            what;
 }

@@ -48,6 +48,9 @@ struct HexLoadResult {
     bool ok() const { return problem == None; }
     // Why the load was refused, in the UI language ("line 12: checksum wrong").
     QString text() const;
+    // The same in a user-interface language (1, 2 or 3): the factory windows speak Chinese whatever the
+    // UI language.
+    QString text(int language) const;
 };
 
 // Loads the records of lines (up to the first end record) into image: 0 to last filled with kHexFill,

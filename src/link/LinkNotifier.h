@@ -104,6 +104,9 @@ signals:
     // A read from the communication window replaced the image: the channel editor shows it
     // (modChMem.SoftDisplay).
     void imageReplaced();
+    // The production window loaded a production file into the image, which batch writes send as it is:
+    // the channel editor shows it without storing its display's corrections (modChMem.ShowAsLoaded).
+    void productionFileLoaded();
     // The port in use is the one to show: the main window puts it in its status bar.
     void portShown(int port);
     // The raw memory window or the range fill changed the flash image by hand: the factory's adjust windows

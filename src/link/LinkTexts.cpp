@@ -59,9 +59,9 @@ QString noFirmwareLines(int model, const QString& version) {
                          .arg(shown));
 }
 
-QString firmwareNotLoaded(int model, const QString& version, const QString& why) {
-    return writeFail(byLanguage("the firmware of model %1, version %2, does not load (%3)",
-                                "機型 %1 版本 %2 的韌體無法載入 (%3)", "机型 %1 版本 %2 的固件无法载入 (%3)")
+QString firmwareNotSendable(int model, const QString& version, const QString& why) {
+    return writeFail(byLanguage("the firmware of model %1, version %2, cannot be sent: %3",
+                                "機型 %1 版本 %2 的韌體無法傳送：%3", "机型 %1 版本 %2 的固件无法发送：%3")
                          .arg(model)
                          .arg(version, why));
 }
@@ -72,13 +72,6 @@ QString firmwareStampDiffers(int model, const QString& expected, const QString& 
                                 "为机型 %1 载入的固件标记为 %3, 而非 %2")
                          .arg(model)
                          .arg(expected, found));
-}
-
-QString firmwareForOtherModel(int model, int firmwareModel) {
-    return writeFail(byLanguage("the firmware the catalogue gives for model %1 is made for model %2",
-                                "目錄中機型 %1 的韌體屬於機型 %2", "目录中机型 %1 的固件属于机型 %2")
-                         .arg(model)
-                         .arg(firmwareModel));
 }
 
 } // namespace linktext

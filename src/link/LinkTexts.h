@@ -14,8 +14,7 @@ QString ramRangeTooLong(int length, int most);
 // A write refused before any page was sent, each after "Write Fail".
 QString modelNotInCatalogue(int model);
 QString noFirmwareLines(int model, const QString& version);
-QString firmwareNotLoaded(int model, const QString& version, const QString& why);
+QString firmwareNotSendable(int model, const QString& version, const QString& why);
 QString firmwareStampDiffers(int model, const QString& expected, const QString& found);
-QString firmwareForOtherModel(int model, int firmwareModel);
 
 } // namespace linktext

@@ -1,8 +1,8 @@
 #include "shell/EditorCalls.h"
 
-#include "chdata/ChRecordCodec.h"
 #include "common/mdimoduMain.h"
 #include "editor/ChannelGridDisplay.h"
+#include "editor/DisplayAsLoaded.h"
 #include "editor/FrmChMem.h"
 #include "platform/FlexGrid.h"
 
@@ -22,7 +22,7 @@ void SoftDisplay() {
 }
 
 void ChInfoToIicDat() {
-    modChMem::ChInfoToIicDat();
+    modChMem::CommitForSaveOrWrite();
 }
 
 void ApplyLock(bool locked) {

@@ -10,7 +10,8 @@ void CommitToneEdit();
 void HideToneBox();
 // Shows the image in the editor (modChMem.SoftDisplay).
 void SoftDisplay();
-// Encodes the channel table into the image (modChMem.ChInfoToIicDat).
+// Encodes the channel table into the image (modChMem.ChInfoToIicDat), after the corrections the editor
+// still owes the image of a production file.
 void ChInfoToIicDat();
 // The editor's side of the interface lock: the channel grid's selection colour (glngGridBackColor while
 // locked, glngGridSelColor otherwise) and the settings frames disabled while locked.

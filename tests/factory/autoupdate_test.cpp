@@ -5,6 +5,7 @@
 #include "TransferFixture.h"
 
 #include "factory/FrmFlashSoft.h"
+#include "factory/modFlashSoft.h"
 #include "link/AdjModeSequences.h"
 #include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
@@ -98,6 +99,43 @@ TEST_F(AutoUpdate, TheTickedBoxSendsTheChosenVersionWhateverTheStamps) {
     EXPECT_EQ(sim.pagesWritten(), test::pages(7, 57, {59}));
     EXPECT_EQ(framesReceived().last(), "finish after program pages, firmware stamp now 1036066866");
     expectCleanProtocol();
+}
+
+// Every version the tests' catalogue lists (the stand-in firmware as converted and compiled in by the
+// build) goes out whole to an older radio and leaves it reporting the catalogue's stamp, so that the radio
+// counts as updated.
+TEST_F(AutoUpdate, EveryCataloguedVersionUpdatesAnOlderRadioEndToEnd) {
+    int sent = 0;
+    for (int model = firmware::kModelFirst; model <= firmware::kModelLast; ++model) {
+        for (int row = firmware::kVersionRowFirst; row <= firmware::NewestVersionRow(model); ++row) {
+            const QString version = gvarSoftModel(model, row);
+            const QString stamp = gstrSoftSign(model, row);
+            SCOPED_TRACE(QStringLiteral("model %1, version %2").arg(model).arg(version).toStdString());
+            sim.clearLog();
+            setRadio({0x00, 0x25, 0x01, 0x00, static_cast<uint8_t>(model)}, model);
+            FrmFlashSoft& w = frmFlashSoft();
+            w.SetWrSelectSoftVer(false);
+            w.SetModelIndex(model);
+            w.SetVersionIndex(row - firmware::kVersionRowFirst);
+            w.SetWrSelectSoftVer(true);
+            EXPECT_TRUE(frmAdjModeLink::cmdWrite_Click());
+            ASSERT_FALSE(gblnComErr) << sim.describeLog();
+            EXPECT_EQ(sim.pagesWritten(), test::pages(7, 57, {59}));
+            EXPECT_EQ(framesReceived().last(), "finish after program pages, firmware stamp now " + stamp);
+            Bytes reported;
+            for (int i = 0; i < 5; ++i)
+                reported.push_back(static_cast<uint8_t>(stamp.mid(2 * i, 2).toUInt(nullptr, 16)));
+            EXPECT_EQ(sim.extRam(radiosim::kStampAddr, 5), reported);
+            const QStringList lines = firmware::catalog().flashSoft(model, version.toInt());
+            for (int p = 7; p <= 49; ++p)
+                ASSERT_EQ(sim.flash(p * kFlashPageSize, kFlashPageSize), firmwarePage(lines, p))
+                    << "page " << p;
+            expectCleanProtocol();
+            w.SetWrSelectSoftVer(false);
+            ++sent;
+        }
+    }
+    EXPECT_EQ(sent, static_cast<int>(test::CompiledStandIn().size()));
 }
 
 TEST_F(AutoUpdate, WritesThatCannotGoAsDecidedSendNoPage) {

@@ -143,9 +143,10 @@ TEST_F(BatchWriting, StopBoxAndCountBox) {
 TEST_F(BatchWriting, ProductionFilesAreSavedAndLoadedInTheFolderOfTheModel) {
     writeFile(QStringLiteral("torvash.def"), modelSettings(160));
     FrmAdjMode& w = frmAdjMode();
-    int replaced = 0;
+    int loaded = 0;
     QObject receiver;
-    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::imageReplaced, &receiver, [&] { ++replaced; });
+    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::productionFileLoaded, &receiver,
+                     [&] { ++loaded; });
 
     struct Case {
         int model;
@@ -178,7 +179,7 @@ TEST_F(BatchWriting, ProductionFilesAreSavedAndLoadedInTheFolderOfTheModel) {
         EXPECT_EQ(dialogs().prompts()[0].folder, folder);
         EXPECT_EQ(dialogs().prompts()[0].filter, QString::fromUtf8(c.filter));
         EXPECT_EQ(w.lblFileName->text(), file);
-        EXPECT_EQ(replaced, 0) << "a save replaces nothing";
+        EXPECT_EQ(loaded, 0) << "a save loads nothing";
 
         gbytFlashDat.fill(0);
         dialogs().reset();
@@ -189,8 +190,8 @@ TEST_F(BatchWriting, ProductionFilesAreSavedAndLoadedInTheFolderOfTheModel) {
         EXPECT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == written);
         EXPECT_EQ(w.lblFileName->text(), file);
         EXPECT_EQ(gstrLastFile, file);
-        EXPECT_EQ(replaced, 1) << "the editor shows the loaded channels";
-        replaced = 0;
+        EXPECT_EQ(loaded, 1) << "the editor shows the loaded channels";
+        loaded = 0;
     }
     EXPECT_TRUE(dialogs().allAnswersUsed());
 }
@@ -208,9 +209,10 @@ TEST_F(BatchWriting, ARefusedOrCancelledFileLeavesTheImageAndTheNameAsTheyWere) 
 
     fillDataArea(2);
     const FlashImage before = gbytFlashDat;
-    int replaced = 0;
+    int loaded = 0;
     QObject receiver;
-    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::imageReplaced, &receiver, [&] { ++replaced; });
+    QObject::connect(&LinkNotifier::instance(), &LinkNotifier::productionFileLoaded, &receiver,
+                     [&] { ++loaded; });
 
     QByteArray badTables(modAdjMode::kDatFileSize, '\0');
     const QString shortFile = QDir(folder).filePath(QStringLiteral("short.Dat5i1"));
@@ -257,7 +259,7 @@ TEST_F(BatchWriting, ARefusedOrCancelledFileLeavesTheImageAndTheNameAsTheyWere) 
     EXPECT_TRUE(dialogs().messageTexts().isEmpty());
     EXPECT_EQ(gbytFlashDat, before);
     EXPECT_EQ(w.lblFileName->text(), good);
-    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(loaded, 0);
 
     // A file that cannot be written is reported; the name stays.
     dialogs().queueSaveFile(QDir(folder).filePath(QStringLiteral("no/such/folder/x")));

@@ -2,6 +2,7 @@
 // converter and compiled by the build's own step, come back line for line; the rows, stamps and line table
 // follow from them.
 
+#include "FirmwareLines.h"
 #include "StandInVersions.h"
 
 #include "factory/CarriedFirmware.h"
@@ -88,6 +89,28 @@ TEST_F(CarriedCatalogue, WithoutCarriedFirmwareModel102HasItsNameAndNoVersion) {
     EXPECT_EQ(gvarSoftModel(102, 2), "");
     EXPECT_EQ(firmware::NewestStamp(102), "");
     EXPECT_EQ(firmware::LoadNewestVersion(102).problem, firmware::LoadOutcome::NoVersion);
+}
+
+// A carried version whose lines the catalogue could not send is not listed: neither the firmware window
+// nor a write finds it.
+TEST_F(CarriedCatalogue, OnlyVersionsTheCatalogueCanSendAreListed) {
+    const QStringList v10 = standin::FirmwareLines();
+    QStringList overwritten = standin::FirmwareLines({.stamp = {0x11, 0x41, 0x07, 0x20, 0x66}});
+    overwritten.insert(overwritten.size() - 1, test::hexRecord(0x1C20, {0x12, 0x41, 0x07, 0x20, 0x66}));
+    QStringList lowerCase = standin::FirmwareLines({.stamp = {0x12, 0x4A, 0x07, 0x20, 0x66}});
+    lowerCase[348] = lowerCase[348].left(9) + lowerCase[348].mid(9).toLower();
+    gvarSoftModel.clear();
+    gstrSoftSign.clear();
+    modFlashSoft::setCarried(
+        {{102, "J5", 10, v10}, {102, "J5", 11, overwritten}, {102, "J5", 12, lowerCase}});
+    modFlashSoft::InitSoftModel();
+    EXPECT_EQ(gvarSoftModel(102, 2), "10");
+    EXPECT_EQ(gvarSoftModel(102, 3), "");
+    EXPECT_EQ(firmware::NewestStamp(102), "1036066866");
+
+    gstrHexLine.fill("older");
+    modFlashSoft::FlashSoftToHexLine(102, 11);
+    EXPECT_TRUE(std::all_of(gstrHexLine.begin(), gstrHexLine.end(), [](auto& l) { return l.isEmpty(); }));
 }
 
 TEST_F(CarriedCatalogue, FlashSoftToHexLineFillsTheLineTable) {

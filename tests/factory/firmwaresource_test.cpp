@@ -1,5 +1,6 @@
 // The build's reader of the converter's output: it reads back what the converter wrote, also cleaned by
-// hand, and refuses any file whose lines the catalogue could not send as that version.
+// hand, and refuses any file that is not the converter's UTF-8 output in line order, or whose lines the
+// catalogue could not send as that version.
 
 #include "FirmwareLines.h"
 
@@ -17,9 +18,16 @@ namespace {
 
 using firmwaresource::Read;
 
-QString converted(const QStringList& lines, const QString& code = "102", const QString& version = "10",
-                  const QString& name = "J5") {
-    return QString::fromUtf8(softconvert::OutputText(code, version, name, lines));
+QByteArray converted(const QStringList& lines, const QString& code = "102", const QString& version = "10",
+                     const QString& name = "J5") {
+    return softconvert::OutputText(code, version, name, lines);
+}
+
+// The converted file, changed as a text.
+QByteArray edited(const QStringList& lines, const std::function<void(QString&)>& edit) {
+    QString text = QString::fromUtf8(converted(lines));
+    edit(text);
+    return text.toUtf8();
 }
 
 TEST(FirmwareSource, ReadsBackWhatTheConverterWrote) {
@@ -30,63 +38,52 @@ TEST(FirmwareSource, ReadsBackWhatTheConverterWrote) {
     EXPECT_EQ(reading.version->version, 10);
     EXPECT_EQ(reading.version->name, "J5");
     EXPECT_EQ(reading.version->lines, firmware);
+    EXPECT_EQ(reading.check.stamp, "1036066866");
 
     // The same file with the marks that are not source taken out by hand, and LF line ends.
-    QString cleaned = converted(firmware);
-    cleaned.remove("[SoftConvert]\r\n").remove("=###").replace("End Function###", "End Function");
-    cleaned.replace("\r\n", "\n");
-    const auto again = Read(cleaned);
+    const auto again = Read(edited(firmware, [](QString& text) {
+        text.remove("[SoftConvert]\r\n").remove("=###").replace("End Function###", "End Function");
+        text.replace("\r\n", "\n");
+    }));
     ASSERT_TRUE(again.version) << again.error.toStdString();
     EXPECT_EQ(again.version->lines, firmware);
+
+    // A model name in Chinese, as the converter writes it: UTF-8.
+    const auto named = Read(converted(test::smallFirmware(4), "102", "10", QString::fromUtf8("甲五")));
+    ASSERT_TRUE(named.version) << named.error.toStdString();
+    EXPECT_EQ(named.version->name, QString::fromUtf8("甲五"));
 }
 
-TEST(FirmwareSource, RefusesFilesTheCatalogueCouldNotSend) {
+TEST(FirmwareSource, RefusesFilesThatAreNotTheConvertersOutput) {
     const QStringList small = test::smallFirmware(4);
-    using Text = std::function<QString()>;
     const struct {
         const char* name;
-        Text text;
+        QByteArray file;
         const char* says;
     } cases[] = {
-        {"nothing", [] { return QString(); }, "no firmware lines"},
-        {"a stray line", [&] { return converted(small).replace("End Function###=###", "hello"); },
-         "line 7: not a line"},
+        {"nothing", QByteArray(), "文件中没有软件行"},
+        {"a stray line", edited(small, [](QString& t) { t.replace("End Function###=###", "hello"); }),
+         "第 7 行：不是软件转化输出的行"},
         {"a line left out",
-         [&] {
-             return converted(small).remove(QRegularExpression("gstrFlashSoft\\(102, 10, 1\\)[^\\n]*\\n"));
-         },
-         "stores firmware line 2 where line 1 comes next"},
-        {"another model's line", [&] { return converted(small).replace("(102, 10, 2)", "(103, 10, 2)"); },
-         "stores model 103"},
-        {"a head of another version", [&] { return converted(small).replace("102_10H", "102_11H"); },
-         "a procedure head names model 102, version 11"},
-        {"no end record", [&] { return converted(small.mid(0, 3)); }, "the last line is not the end record"},
-        {"a wrong checksum",
-         [&] {
-             QStringList lines = small;
-             lines[1].replace(lines[1].size() - 2, 2, "00");
-             return converted(lines);
-         },
-         "the HEX loader refuses"},
-        {"no stamp",
-         [] {
-             return converted({test::hexRecord(0x2000, {1}), ":00000001FF"});
-         },
-         "carries no stamp"},
-        {"the stamp of another version", [&] { return converted(small, "102", "11"); },
-         "is of version 10, not 11"},
-        {"the stamp of another model", [&] { return converted(small, "103"); }, "is of model code 66"},
-        {"a model outside the catalogue", [&] { return converted(small, "99"); },
-         "model code 99 is not one of"},
-        {"a version outside the catalogue",
-         [] {
-             return converted(test::smallFirmware(3, {0x31, 0x36, 0x06, 0x68, 0x66}), "102", "31");
-         },
-         "version 31 is not one of 0 to 30"},
+         edited(small,
+                [](QString& t) { t.remove(QRegularExpression("gstrFlashSoft\\(102, 10, 1\\)[^\\n]*\\n")); }),
+         "存的是软件第 2 行，这里应该是第 1 行"},
+        {"a line index that overflows 32 bits",
+         edited(small, [](QString& t) { t.replace("(102, 10, 0)", "(102, 10, 4294967296)"); }),
+         "第 3 行：存的是软件 (102, 10, 4294967296)，数字太大"},
+        {"a model code that overflows 32 bits",
+         edited(small, [](QString& t) { t.replace("(102, 10, 2)", "(4294967398, 10, 2)"); }), "数字太大"},
+        {"another model's line", edited(small, [](QString& t) { t.replace("(102, 10, 2)", "(103, 10, 2)"); }),
+         "存的是机型 103、版本 10 的行"},
+        {"a head of another version", edited(small, [](QString& t) { t.replace("102_10H", "102_11H"); }),
+         "过程头写的是机型 102、版本 11"},
+        {"saved again in GBK",
+         converted(small, "102", "10", QString::fromUtf8("甲五")).replace("甲五", "\xBC\xD7\xCE\xE5"),
+         "不是 UTF-8 文本"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reading = Read(c.text());
+        const auto reading = Read(c.file);
         EXPECT_FALSE(reading.version);
         EXPECT_TRUE(reading.error.contains(QString::fromUtf8(c.says))) << reading.error.toStdString();
     }
@@ -107,18 +104,18 @@ TEST(FirmwareSource, TheFilesMustFitTogether) {
         std::vector<Version> versions;
         const char* says;
     } cases[] = {
-        {"twice", {v(102, "J5", 10), v(102, "J5", 10)}, "model 102, version 10 is given twice"},
-        {"two names", {v(102, "J5", 10), v(102, "J6", 11)}, "named both J5 and J6"},
-        {"no name", {v(103, "", 10)}, "model 103 has no name"},
+        {"twice", {v(102, "J5", 10), v(102, "J5", 10)}, "机型 102 的版本 10 出现了两次"},
+        {"two names", {v(102, "J5", 10), v(102, "J6", 11)}, "机型 102 的名称既是 J5 又是 J6"},
+        {"no name", {v(103, "", 10)}, "机型 103 没有名称"},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(firmwaresource::CheckTogether(c.versions).contains(c.says));
+        EXPECT_TRUE(firmwaresource::CheckTogether(c.versions).contains(QString::fromUtf8(c.says)));
     }
     std::vector<Version> many;
     for (int version = 0; version <= 29; ++version)
         many.push_back(v(102, "J5", version));
-    EXPECT_TRUE(firmwaresource::CheckTogether(many).contains("more than 29 versions"));
+    EXPECT_TRUE(firmwaresource::CheckTogether(many).contains(QString::fromUtf8("机型 102 的版本超过 29 个")));
 }
 
 } // namespace

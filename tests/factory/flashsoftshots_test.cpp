@@ -2,8 +2,10 @@
 // files to look at by eye on a real X server (--gtest_also_run_disabled_tests; the folder is
 // KR_SHOTS_DIR, else /tmp/kr-firmware-shots).
 
+#include "FirmwareLines.h"
 #include "FirmwareWindowFixture.h"
 
+#include "common/modSoftFace.h"
 #include "factory/FrmFlashSoft.h"
 #include "factory/SoftConvert.h"
 #include "link/LinkLock.h"
@@ -62,10 +64,18 @@ TEST_F(FirmwareScreenshots, DISABLED_FirmwareWindow) {
         save(w, "flashsoft-disabled");
     }
 
-    softconvert::Reading noStamp;
-    noStamp.problem = softconvert::Reading::NoStamp;
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("软件转化"), noStamp.text(input));
-    save(box, "message-nostamp");
+    // The stamp record overwritten by a later record, with an English user interface: the factory window's
+    // refusal stays Chinese.
+    gintLanguage = 3;
+    QStringList lines = standin::FirmwareLines();
+    lines.insert(lines.size() - 1, test::hexRecord(0x1C20, {0x11, 0x41, 0x07, 0x20, 0x66}));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join("\r\n") + "\r\n").toLatin1());
+    file.close();
+    const softconvert::Reading overwritten = softconvert::ReadHexFile(input);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("软件转化"), overwritten.text(input));
+    save(box, "message-overwritten");
+    gintLanguage = 1;
     QMessageBox written(QMessageBox::Warning, QString::fromUtf8("软件转化"),
                         QString::fromUtf8("已写入 %1，但无法打开它。").arg(softconvert::DefaultOutputFile()));
     save(written, "message-notopened");

@@ -6,6 +6,7 @@
 
 #include "common/MemoryImages.h"
 #include "common/modMain.h"
+#include "common/modSoftFace.h"
 #include "factory/FirmwareChoice.h"
 #include "factory/FrmFlashSoft.h"
 #include "factory/SoftConvert.h"
@@ -285,6 +286,21 @@ TEST_F(ConverterFrame, AFileItCannotConvertOrAnOutputItCannotWriteIsReported) {
     EXPECT_TRUE(dialogs().messageTexts()[0].contains(QString::fromUtf8("软件代号 99")));
     EXPECT_EQ(w.txtSoftCode->text(), "99");
     EXPECT_FALSE(QFile::exists(softconvert::DefaultOutputFile()));
+
+    // The loader's reasons, like every refusal of the factory window, are Chinese whatever the interface
+    // language.
+    gintLanguage = 3;
+    QStringList badSum = standin::FirmwareLines();
+    badSum[1].replace(badSum[1].size() - 2, 2, badSum[1].endsWith("00") ? "01" : "00");
+    place(input(0), (badSum.join("\r\n") + "\r\n").toLatin1());
+    dialogs().reset();
+    dialogs().queueAnswer(Dialogs::vbOK);
+    w.cmdSoftConvert->click();
+    ASSERT_EQ(dialogs().messageTexts().size(), 1);
+    EXPECT_EQ(dialogs().messageTexts()[0],
+              QString::fromUtf8("文件 %1 不能转化：HEX 记录无效：第 2 行: 校验和错误").arg(input(0)));
+    EXPECT_EQ(w.txtSoftSpe->text(), "");
+    gintLanguage = 1;
 
     // An output path that cannot be written.
     place(input(0), standin::FirmwareFile());

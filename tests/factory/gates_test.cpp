@@ -9,6 +9,7 @@
 #include "factory/FrmInputCode.h"
 #include "shell/FactoryCalls.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -112,6 +113,35 @@ TEST_F(Gates, ChipWindowPanelButtonsShowTheirPanelsOnlyOnTheirCode) {
         }
     }
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty());
+}
+
+// The three gate buttons stay where the user clicked them when the panels they open appear or go.
+TEST_F(Gates, TheChipWindowsGateButtonsStayWhereTheyWereClicked) {
+    FrmAdjMore& window = frmAdjMore();
+    window.show();
+    const auto places = [&window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QPoint> at;
+        for (QPushButton* b : {window.cmdRespDevSql, window.cmdSqlPara, window.cmdMenuAdjust})
+            at.push_back(b->mapTo(&window, QPoint()));
+        return at;
+    };
+    const std::vector<QPoint> before = places();
+    const std::pair<QPushButton*, QStringView> clicks[] = {
+        {window.cmdRespDevSql, accesscode::kChipRxRespDev},
+        {window.cmdSqlPara, accesscode::kChipSqlPara},
+        {window.cmdMenuAdjust, accesscode::kChipMenu},
+        {window.cmdRespDevSql, u"wrong"},
+    };
+    for (const auto& [button, code] : clicks) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QString typed = code.toString();
+        onPrompt([typed](FrmInputCode& prompt) { test::typeAndWait(prompt, typed); });
+        button->click();
+        EXPECT_EQ(places(), before);
+    }
+    EXPECT_FALSE(window.fraSqlPara->isHidden());
+    EXPECT_TRUE(window.fraRxRespDev->isHidden());
 }
 
 TEST_F(Gates, PanelGatesLeaveOtherPanelsAlone) {

@@ -5,10 +5,13 @@
 #include "FactoryWindowFixture.h"
 #include "TransferFixture.h"
 
+#include "chdata/BcdFre.h"
 #include "chdata/DatFile.h"
 #include "chdata/DataAreaPayload.h"
 #include "common/MemoryImages.h"
 #include "common/mdimoduMain.h"
+#include "editor/ChannelGridDisplay.h"
+#include "editor/FrmChMem.h"
 #include "factory/AdjDatMap.h"
 #include "factory/AdjModeSettings.h"
 #include "factory/FactoryGates.h"
@@ -34,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -204,9 +209,18 @@ TEST_F(ProductionLink, TheRawMemoryWindowBehindItsCodeReadsTheRadio) {
 
 // --- Batch writing ---
 
+// The channel editor shows the loaded file, but its display's corrections of out-of-range settings and band
+// limits stay out of what the batch sends.
 TEST_F(ProductionLink, TheBatchWritesTheLoadedProductionFileIntoRadioAfterRadio) {
-    // The production file of a line: the data area of an image unlike anything the radio holds.
+    // The production file of a line: the data area of an image unlike anything the radio holds, with
+    // settings bytes out of their ranges and band limits off the raster.
     fillDistinct();
+    std::mt19937 random(26);
+    for (int a = 0xE000; a <= 0xEFFF; ++a)
+        gbytFlashDat[a] = static_cast<uint8_t>(random());
+    const int32_t limits[] = {14000123, 17000123, 41000123, 46000123};
+    for (int i = 0; i < 4; ++i)
+        modChMem::WriteBcdFre(gbytFlashDat, 0xE700 + 4 * i, limits[i]);
     ASSERT_TRUE(adjmode::CreateProductionFolders().isEmpty());
     const QString file = QDir(adjmode::ProductionFolders()[3]).filePath(QStringLiteral("line.Dat5i1"));
     ASSERT_TRUE(modAdjMode::IicDatToDatFile(file).ok());
@@ -217,6 +231,7 @@ TEST_F(ProductionLink, TheBatchWritesTheLoadedProductionFileIntoRadioAfterRadio)
     dataarea::payloadToImage(inFile, expected);
     std::copy_n(expected.begin() + 0xE700, 16, expected.begin() + 0xE960);
 
+    frmChMem().InitChMem();
     test::answerPrompts([](FrmInputCode& prompt) { test::typeAndWait(prompt, QStringLiteral("58302946")); },
                         &prompts);
     factorygates::RunWindowGate(accessgate::Gate::ChMemProduction, nullptr);
@@ -226,9 +241,10 @@ TEST_F(ProductionLink, TheBatchWritesTheLoadedProductionFileIntoRadioAfterRadio)
     dialogs().queueOpenFile(file);
     w.cmdReadDat->click();
     ASSERT_EQ(w.lblFileName->text(), file);
+    EXPECT_EQ(frmChMem().txtFreBand[0]->text(), QStringLiteral("140.00000"));
     batchOn();
 
-    for (int radio = 1; radio <= 3; ++radio) {
+    for (int radio = 1; radio <= 6; ++radio) {
         SCOPED_TRACE(radio);
         clearRadioDataPages();
         w.tmrAutoWr_Timer();
@@ -244,6 +260,13 @@ TEST_F(ProductionLink, TheBatchWritesTheLoadedProductionFileIntoRadioAfterRadio)
         expectCleanProtocol();
     }
     EXPECT_TRUE(w.tmrAutoWr.isActive());
+
+    // A display that stores would have changed the pages.
+    modChMem::SoftDisplay();
+    for (int page : {56, 57, 59})
+        EXPECT_NE(imagePage(page), Bytes(expected.begin() + page * kFlashPageSize,
+                                         expected.begin() + (page + 1) * kFlashPageSize))
+            << "page " << page;
 }
 
 TEST_F(ProductionLink, TicksWriteOnlyWhileWritingIsChosen) {

@@ -4,6 +4,7 @@
 #include "FirmwareLines.h"
 
 #include "common/MemoryImages.h"
+#include "factory/FirmwareSource.h"
 #include "factory/SoftConvert.h"
 #include "factory/modFlashSoft.h"
 #include "support/ProgramFolderFixture.h"
@@ -114,37 +115,98 @@ TEST_F(Converter, LinesAfterTheEndRecordAreNeitherLoadedNorWritten) {
     EXPECT_EQ(gbytSoftConvDat[0x3000], 0xA5);
 }
 
-TEST_F(Converter, FilesItCannotConvertAreRefusedWithTheReason) {
-    using P = softconvert::Reading;
-    QStringList badSum = test::smallFirmware(3);
+// Files the converter refuses; the build refuses the output the converter would have written for each
+// (the version its stamp names, the lines up to the end record) with the same reason.
+TEST_F(Converter, BrokenFilesAreRefusedByTheConverterAndByTheBuildWithTheSameReason) {
+    using P = firmware::VersionCheck;
+    const auto stampRecord = [](const std::array<uint8_t, 5>& stamp) {
+        return test::smallFirmware(2, stamp).first();
+    };
+    const auto withLines = [](QStringList lines, int at, const QStringList& more) {
+        for (int i = 0; i < more.size(); ++i)
+            lines.insert(at + i, more[i]);
+        return lines;
+    };
+    const QStringList good = test::smallFirmware(4);
+    QStringList badSum = good;
     badSum[1].replace(badSum[1].size() - 2, 2, "00");
-    QStringList lowerEnd = test::smallFirmware(3);
+    QStringList lowerEnd = good;
     lowerEnd.last() = ":00000001ff";
-    const QStringList noStamp = {test::hexRecord(0x1C30, std::vector<uint8_t>(16, 1)), ":00000001FF"};
+    QStringList lowerDigits = test::smallFirmware(4, {0x10, 0x3A, 0x06, 0x68, 0x66});
+    lowerDigits[0] = lowerDigits[0].left(9) + lowerDigits[0].mid(9).toLower();
+    QStringList lowerRecord = good;
+    lowerRecord[0] = lowerRecord[0].toLower();
     const struct {
         const char* name;
         QStringList lines;
         P::Problem problem;
         const char* says;
     } cases[] = {
-        {"sum.hex", badSum, P::NotLoaded, "不是可用的 HEX 文件"},
-        {"end.hex", lowerEnd, P::EndRecordText, "结束记录不是 :00000001FF"},
-        {"nostamp.hex", noStamp, P::NoStamp, "找不到软件特征"},
-        {"bcd.hex", test::smallFirmware(3, {0x1A, 0x36, 0x06, 0x68, 0x66}), P::VersionNotBcd, "版本字节 1A"},
-        {"v31.hex", test::smallFirmware(3, {0x31, 0x36, 0x06, 0x68, 0x66}), P::VersionOutside, "软件版本 31"},
-        {"m99.hex", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x63}), P::ModelOutside, "软件代号 99"},
-        {"m126.hex", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x7E}), P::ModelOutside, "软件代号 126"},
+        {"a wrong checksum", badSum, P::NotLoaded, "HEX 记录无效：第 2 行: 校验和错误"},
+        {"a line that is no record", withLines(good, 1, {"hello"}), P::NotLoaded,
+         "第 2 行: 不是 Intel HEX 记录"},
+        {"a record past FFFF", withLines(good, 1, {test::hexRecord(0xFFFF, {1, 2})}), P::NotLoaded,
+         "数据超出地址 FFFF"},
+        {"no end record", good.mid(0, 3), P::NoEndRecord, "最后一行不是结束记录 :00000001FF"},
+        {"an end record in lower case", lowerEnd, P::NoEndRecord, "最后一行不是结束记录"},
+        {"an end record in lower case before the last line", withLines(good, 1, {":00000001ff"}),
+         P::LinesAfterEnd, "第 2 行是结束记录"},
+        {"more lines than the line table", test::smallFirmware(4002), P::TooManyLines, "共 4002 行"},
+        {"no stamp record",
+         {test::hexRecord(0x1C30, std::vector<uint8_t>(16, 1)), ":00000001FF"},
+         P::NoStamp,
+         "找不到软件特征"},
+        {"the stamp record in lower case", lowerRecord, P::NoStamp, "找不到软件特征"},
+        {"the stamp record overwritten by a later one",
+         withLines(good, 2, {stampRecord({0x11, 0x41, 0x07, 0x20, 0x66})}), P::StampNotLoaded,
+         "软件特征记录写的是 1036066866，但载入后该处的字节是 1141072066"},
+        {"the stamp's digits in lower case", lowerDigits, P::StampNotLoaded,
+         "软件特征记录写的是 103a066866，但载入后该处的字节是 103A066866"},
+        {"a version byte that is not decimal", test::smallFirmware(3, {0x1A, 0x36, 0x06, 0x68, 0x66}),
+         P::VersionNotBcd, "版本字节 1A"},
+        {"version 31", test::smallFirmware(3, {0x31, 0x36, 0x06, 0x68, 0x66}), P::VersionOutside,
+         "软件版本 31 超出范围"},
+        {"model code 99", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x63}), P::ModelOutside,
+         "软件代号 99 超出范围"},
+        {"model code 126", test::smallFirmware(3, {0x10, 0x36, 0x06, 0x68, 0x7E}), P::ModelOutside,
+         "软件代号 126"},
+        {"a month byte below 0x25", test::smallFirmware(3, {0x10, 0x06, 0x06, 0x68, 0x66}), P::StampNotValid,
+         "月或日无效"},
+        {"month 13", test::smallFirmware(3, {0x10, 0x3D, 0x06, 0x68, 0x66}), P::StampNotValid, "月或日无效"},
+        {"day 0", test::smallFirmware(3, {0x10, 0x36, 0x00, 0x68, 0x66}), P::StampNotValid, "月或日无效"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = read(c.name, c.lines);
-        EXPECT_EQ(r.problem, c.problem);
-        EXPECT_TRUE(r.text(path(c.name)).contains(QString::fromUtf8(c.says))) << r.text(c.name).toStdString();
-        EXPECT_TRUE(r.text(path(c.name)).contains(path(c.name)));
+        const auto r = read("broken.hex", c.lines);
+        EXPECT_EQ(r.problem, softconvert::Reading::NotSendable);
+        EXPECT_EQ(r.check.problem, c.problem) << r.check.text(1).toStdString();
+        const QString refusal = r.text(path("broken.hex"));
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.says))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(path("broken.hex")));
+
+        const auto build = firmwaresource::Read(softconvert::OutputText(
+            QString::number(r.stamp.code), QString::number(r.stamp.version), "J5", r.lines));
+        EXPECT_FALSE(build.version);
+        EXPECT_EQ(build.check.problem, c.problem);
+        EXPECT_EQ(build.error, r.check.text(1));
     }
     const auto missing = softconvert::ReadHexFile(path("none.hex"));
-    EXPECT_EQ(missing.problem, P::Unreadable);
+    EXPECT_EQ(missing.problem, softconvert::Reading::Unreadable);
     EXPECT_FALSE(missing.detail.isEmpty());
+}
+
+// What the converter writes is what the build takes: the version its stamp names.
+TEST_F(Converter, TheBuildTakesTheVersionTheConverterShows) {
+    const auto r = read("J5.hex", standin::FirmwareLines({.stamp = {0x11, 0x41, 0x07, 0x20, 0x66}}));
+    ASSERT_TRUE(r.ok()) << r.text("J5.hex").toStdString();
+    const softconvert::Output out = softconvert::ConvertedOutput(r, "J5");
+    ASSERT_TRUE(out.refused.isEmpty()) << out.refused.toStdString();
+    const auto build = firmwaresource::Read(out.text);
+    ASSERT_TRUE(build.version);
+    EXPECT_EQ(build.version->model, r.stamp.code);
+    EXPECT_EQ(build.version->version, r.stamp.version);
+    EXPECT_EQ(build.check.stamp, r.stamp.digits);
+    EXPECT_EQ(r.stamp.digits, "1141072066");
 }
 
 TEST_F(Converter, TheOutputIsWrittenWholeOrNotAtAll) {

@@ -46,8 +46,8 @@ protected:
         catalog.addVersion(104, "3", "0341010168",
                            {.stamp = {0x03, 0x41, 0x01, 0x01, 0x68}, .withLines = false});
         // The catalogue's stamp and the one its firmware carries disagree.
-        catalog.addVersion(105, "5", "0541010169", {.stamp = {0x05, 0x41, 0x01, 0x01, 0x70}});
-        // The catalogue lists model 102's firmware under model 107.
+        catalog.addVersion(105, "5", "0541010169", {.stamp = {0x05, 0x41, 0x01, 0x02, 0x69}});
+        // The catalogue lists model 102's firmware under model 107: the check of the lines refuses it.
         catalog.addVersion(107, "7", "0741010166", {.stamp = {0x07, 0x41, 0x01, 0x01, 0x66}});
         catalog.addVersion(106, "2", "024101016A",
                            {.stamp = {0x02, 0x41, 0x01, 0x01, 0x6A}, .adjustMark = 0x21});
@@ -156,7 +156,7 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
          false,
          0x00,
          Outcome::Refused,
-         "Write Fail: the firmware loaded for model 105 carries the stamp 0541010170, not 0541010169"},
+         "Write Fail: the firmware loaded for model 105 carries the stamp 0541010269, not 0541010169"},
         {"firmware made for another model",
          107,
          {0x06, 0x41, 0x01, 0x01, 0x6B},
@@ -164,7 +164,8 @@ TEST_F(FirmwareWrite, TheDecisionFollowsTheStampsTheCatalogueAndTheChosenVersion
          false,
          0x00,
          Outcome::Refused,
-         "Write Fail: the firmware the catalogue gives for model 107 is made for model 102"},
+         "Write Fail: the firmware of model 107, version 7, cannot be sent: the stamp 0741010166 is of model "
+         "code 102, not 107"},
         {"a model code below the catalogue", 99, kV10, true, false, 0x00, Outcome::Refused,
          "Write Fail: radio model code 99 is not one of the firmware catalogue's (100 to 125)"},
         {"a model code above the catalogue", 126, kV10, true, false, 0x00, Outcome::Refused,

@@ -2,9 +2,11 @@
 
 #include "ChannelImageFixture.h"
 
+#include "chdata/BcdFre.h"
 #include "chdata/DatFile.h"
 #include "chdata/DataAreaPayload.h"
 #include "common/MemoryImages.h"
+#include "common/SettingsKeys.h"
 #include "common/mdimoduMain.h"
 #include "common/modMain.h"
 #include "common/modShowErr.h"
@@ -17,6 +19,7 @@
 #include "link/FrmCommun.h"
 #include "link/FrmMain.h"
 #include "link/FrmToolCom.h"
+#include "link/LinkNotifier.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -26,15 +29,20 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+
+#include <random>
 
 namespace {
 
@@ -438,34 +446,133 @@ TEST_F(MainWindow, SaveAsThenOpenThroughTheEditorRestoresTheDataArea) {
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(u',').toStdString();
 }
 
-// The production window's file load shows what it loaded in the editor, as the main window's Open does: a
-// save from the main window afterwards holds the production file, not the channels shown before it.
-TEST_F(MainWindow, AProductionFileLoadIsShownAndSavedAsTheMainWindowsOpenWouldBe) {
+// A production file whose settings the editor's display corrects: the channels of the fixture, random
+// bytes in the settings and adjust data, band limits off the raster.
+void buildProductionImage() {
     fixture::BuildChannelImage();
+    std::mt19937 random(26);
+    for (int a = 0xE000; a <= 0xFBFF; ++a)
+        if (a < 0xF000 || a >= 0xF800)
+            gbytFlashDat[a] = static_cast<uint8_t>(random());
+    const int32_t limits[] = {14000123, 17000123, 41000123, 46000123};
+    for (int i = 0; i < 4; ++i)
+        modChMem::WriteBcdFre(gbytFlashDat, 0xE700 + 4 * i, limits[i]);
+}
+
+// What the editor shows: the band boxes, the channel grid and the numbered settings.
+QStringList editorShows() {
+    FrmChMem& e = frmChMem();
+    QStringList shown;
+    for (QLineEdit* box : e.txtFreBand)
+        shown << box->text();
+    const FlexGrid& grid = *e.vsfgGridCh;
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = 1; c < grid.cols(); ++c)
+            shown << grid.textMatrix(r, c);
+    for (QComboBox* box : e.cboPc)
+        if (box)
+            shown << QString::number(box->currentIndex());
+    for (QCheckBox* box : e.chkPc)
+        if (box)
+            shown << QString::number(box->isChecked());
+    for (QLineEdit* box : e.txtPc)
+        if (box)
+            shown << box->text();
+    return shown;
+}
+
+QStringList bandKeys() {
+    QStringList keys;
+    for (const SettingKey& key : settings::FreBandFre)
+        keys << settings::readText(key.withDefault(QStringLiteral("(none)")));
+    return keys;
+}
+
+// The production window's file load shows the file in the editor as the main window's Open does, but
+// leaves the image as loaded: "S" saves it back unchanged and batch writes send it. The display's
+// corrections reach the image and the settings file with the main window's next save or write, which then
+// give what they give after an Open of the same file, with the user's edits made since.
+TEST_F(MainWindow, AProductionFileStaysAsLoadedUntilTheMainWindowSavesOrWrites) {
+    buildProductionImage();
     ASSERT_TRUE(adjmode::CreateProductionFolders().isEmpty());
     const QString production = QDir(adjmode::ProductionFolders()[3]).filePath(QStringLiteral("line.Dat5i1"));
     ASSERT_TRUE(modAdjMode::IicDatToDatFile(production).ok());
-
-    const auto saveAs = [this](const char* name) {
+    const dataarea::Payload inFile = dataarea::payloadFromImage(gbytFlashDat);
+    const auto fileHolds = [](const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return modAdjMode::DecodeDatFile(f.readAll()).value_or(dataarea::Payload{});
+    };
+    const auto saveAs = [&](const char* name) {
         dialogs().queueSaveFile(path(QString::fromLatin1(name)));
         w().mnuFileSaveAs->trigger();
-        return dataarea::payloadFromImage(gbytFlashDat);
+        return fileHolds(path(QString::fromLatin1(name) + QStringLiteral(".KDat")));
     };
-    // The editor shows other channels first: those of a new file.
-    dialogs().queueAnswer(Dialogs::vbYes);
-    w().mnuFileNew->trigger();
-    const dataarea::Payload fresh = dataarea::payloadFromImage(gbytFlashDat);
+    // A new file keeps the band limits of the image: those of the template's first.
+    const auto startFresh = [&] {
+        const int32_t limits[] = {13600000, 17400000, 40000000, 47000000};
+        for (int i = 0; i < 4; ++i)
+            modChMem::WriteBcdFre(gbytFlashDat, 0xE700 + 4 * i, limits[i]);
+        dialogs().queueAnswer(Dialogs::vbYes);
+        w().mnuFileNew->trigger();
+    };
+    const auto loadForProduction = [&] {
+        dialogs().queueOpenFile(production);
+        frmAdjMode().cmdReadDat->click();
+    };
+    // The user picks another item of a setting box.
+    const auto edit = [] {
+        QComboBox* box = frmChMem().cboPc[5];
+        const int pick = (box->currentIndex() + 1) % box->count();
+        box->setCurrentIndex(pick);
+        emit box->activated(pick);
+    };
+
+    // The main window's Open, for comparison: its display stores the corrections at once.
+    startFresh();
+    const QStringList keysBefore = bandKeys();
+    const QStringList freshShown = editorShows();
     dialogs().queueOpenFile(production);
     w().mnuFileOpen->trigger();
+    const QStringList openShown = editorShows();
+    ASSERT_NE(openShown, freshShown);
+    const QStringList openKeys = bandKeys();
+    ASSERT_NE(openKeys, keysBefore);
+    ASSERT_FALSE(dataarea::payloadFromImage(gbytFlashDat) == inFile) << "the display corrects nothing";
+    edit();
     const dataarea::Payload opened = saveAs("Data/opened");
-    ASSERT_FALSE(opened == fresh);
+    edit();
+    emit LinkNotifier::instance().commitEdits();
+    const dataarea::Payload openedWritten = dataarea::payloadFromImage(gbytFlashDat);
 
-    dialogs().queueAnswer(Dialogs::vbYes);
-    w().mnuFileNew->trigger();
-    ASSERT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == fresh);
-    dialogs().queueOpenFile(production);
-    frmAdjMode().cmdReadDat->click();
+    // The production window's load: the editor shows the same, the image and the settings file stay.
+    startFresh();
+    loadForProduction();
+    EXPECT_EQ(editorShows(), openShown);
+    EXPECT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == inFile);
+    EXPECT_EQ(bandKeys(), keysBefore);
+    const QString savedBack = QDir(adjmode::ProductionFolders()[3]).filePath(QStringLiteral("back"));
+    dialogs().queueSaveFile(savedBack);
+    frmAdjMode().cmdSaveDat->click();
+    EXPECT_TRUE(fileHolds(savedBack + QStringLiteral(".Dat5i1")) == inFile);
+
+    // The main window's save runs the display first.
+    edit();
     EXPECT_TRUE(saveAs("Data/loaded") == opened);
+    EXPECT_EQ(bandKeys(), openKeys);
+    edit();
+    emit LinkNotifier::instance().commitEdits();
+    EXPECT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == openedWritten);
+
+    // So does the write from the communication window, which commits the editor before it sends.
+    startFresh();
+    loadForProduction();
+    edit();
+    edit();
+    emit LinkNotifier::instance().commitEdits();
+    EXPECT_TRUE(dataarea::payloadFromImage(gbytFlashDat) == openedWritten);
+    EXPECT_EQ(bandKeys(), openKeys);
+
     EXPECT_TRUE(dialogs().allAnswersUsed());
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(u',').toStdString();
 }

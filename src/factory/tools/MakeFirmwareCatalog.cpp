@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
             return 1;
         }
-        const auto reading = firmwaresource::Read(QString::fromUtf8(file.readAll()));
+        const auto reading = firmwaresource::Read(file.readAll());
         if (!reading.version) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(reading.error));
             return 1;
