@@ -1,9 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/PlainFiles.h"
 #include "platform/TextCodec.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -31,11 +29,16 @@ struct ParsedFile {
     QByteArray newline = "\n";
 };
 
+// A settings file is read only when it is a plain file of at most kProfileFileMaxSize bytes.
+FileRead readFile(const QString& path) {
+    return ReadPlainFile(path, kProfileFileMaxSize);
+}
+
 std::optional<QByteArray> readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead read = readFile(path);
+    if (!read.ok())
         return std::nullopt;
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
 void classify(Line& line) {
@@ -224,6 +227,11 @@ QString ReadProfileString(const QString& section, const QString& key, const QStr
     return readingRule(GetPrivateProfileString(section, key, defaultText, bufferSize, path), bufferSize);
 }
 
+QString ProfileFileProblem(const QString& path) {
+    const FileRead read = readFile(path);
+    return read.ok() || read.problem == FileProblem::Missing ? QString() : read.text(path);
+}
+
 bool ProfileSectionExists(const QString& section, const QString& path) {
     const auto bytes = readBytes(path);
     return bytes && findSection(parsedCache(path, *bytes), section).headerIndex >= 0;
@@ -301,13 +309,14 @@ bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QStrin
     for (const ProfileEntry& e : entries)
         if (!writable(e.section, e.key, e.value))
             return false;
-    const bool existed = QFile::exists(path);
+    // Only a plain file is rewritten, and only one that could be read whole.
+    FileRead read = readFile(path);
+    if (!read.ok() && read.problem != FileProblem::Missing)
+        return false;
+    const bool existed = read.ok();
     std::optional<QByteArray> existing;
-    if (existed) {
-        existing = readBytes(path);
-        if (!existing)
-            return false;
-    }
+    if (existed)
+        existing = std::move(read.bytes);
     // The file's parse is shared with the reads (its bytes are compared, so it is never stale); a value
     // that already stands leaves the parse as it is, so unchanged writes cost no parse at all.
     ParsedFile scratch;
@@ -336,14 +345,7 @@ bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QStrin
     if (existed && out == *existing)
         return true;
 
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    return WritePlainFile(path, out).ok();
 }
 
 long ProfileFileParses() {
