@@ -4,7 +4,8 @@
 // trimmed with one pair of enclosing double quotes removed, a missing key gives the default and an empty one
 // the empty text. Every read sees the file as it is on disk; a write changes the one value in place (or adds
 // the key or the section) and keeps every other byte and the file's encoding, and replaces the file
-// atomically. A write that would change nothing leaves the file alone.
+// atomically. A write that would change nothing leaves the file alone. Files in UTF-8, GBK and UTF-16 with a
+// byte-order mark are read, and written in the encoding they are in.
 //
 // Only a plain file of at most kProfileFileMaxSize bytes is read: anything else at the path (a folder, a
 // FIFO, a device) reads as a missing file, without being opened, and is never written.
