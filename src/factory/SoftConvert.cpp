@@ -3,12 +3,12 @@
 #include "common/MemoryImages.h"
 #include "factory/modFlashSoft.h"
 #include "link/HexLoader.h"
+#include "link/RawWindowTexts.h"
+#include "platform/PlainFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace softconvert {
 
@@ -76,21 +76,15 @@ QString Reading::text(const QString& path) const {
 
 Reading ReadHexFile(const QString& path) {
     Reading r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.problem = Reading::Unreadable;
-        r.detail = file.errorString();
+    const platform::FileRead read = platform::ReadPlainFile(path, kHexFileMaxSize);
+    if (!read.ok()) {
+        r.problem =
+            read.problem == platform::FileProblem::TooLarge ? Reading::NotLoaded : Reading::Unreadable;
+        r.detail = rawtext::fileRefusal(read);
         return r;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.problem = Reading::Unreadable;
-        r.detail = file.errorString();
-        return r;
-    }
-    file.close();
 
-    const QStringList lines = modGridFlash::SplitHexText(bytes);
+    const QStringList lines = modGridFlash::SplitHexText(read.bytes);
     FlashImage loaded{};
     const auto load = modGridFlash::LoadHexLines(lines, kFlashSize - 1, loaded);
     if (!load.ok()) {
@@ -152,12 +146,7 @@ QString WriteOutput(const QString& path, const QByteArray& text) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fromUtf8("无法创建文件夹 %1").arg(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return rawtext::fileRefusal(platform::WritePlainFile(path, text));
 }
 
 } // namespace softconvert

@@ -35,7 +35,7 @@ struct Reading {
         ModelOutside,   // the model code is not one of 100 to 125
     };
     Problem problem = None;
-    QString detail;    // Unreadable: the system's reason; NotLoaded: the loader's
+    QString detail;    // Unreadable: why the file was not read; NotLoaded: the loader's, or its size
     QStringList lines; // the file's lines up to and including the end record
     Stamp stamp;       // once found
 
@@ -53,8 +53,8 @@ Reading ReadHexFile(const QString& path);
 QByteArray OutputText(const QString& code, const QString& version, const QString& name,
                       const QStringList& lines);
 
-// Writes the output whole, creating its folder; empty on success, else the system's reason. A write that
-// fails leaves any earlier file at the path as it was.
+// Writes the output whole, creating its folder; empty on success, else the reason. A write that fails
+// leaves any earlier file at the path as it was, and anything but a plain file there is left alone.
 QString WriteOutput(const QString& path, const QByteArray& text);
 
 } // namespace softconvert
