@@ -196,6 +196,13 @@ TEST_F(PortMessages, OpeningThePortAgainKeepsWhatWasSentBeforeIt) {
 
 class RealPort : public test::SimLinkTest {
 protected:
+    // The port closes while the radio still holds its terminal. Closed after it, the port would give the
+    // terminal's number free before its lock file goes, and another test program that gets that number in
+    // between would find its new terminal locked.
+    void TearDown() override {
+        serial.setPortOpen(false);
+        SimLinkTest::TearDown();
+    }
     // Lets the control's events run until the condition holds or a second has passed.
     template <typename Pred> bool until(Pred pred) {
         QElapsedTimer t;
