@@ -1,11 +1,8 @@
 #include "chdata/DatFile.h"
 
 #include "common/MemoryImages.h"
+#include "platform/PlainFiles.h"
 #include "platform/Random.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <numeric>
 
@@ -139,28 +136,41 @@ std::optional<Payload> DecodeDatFile(QByteArrayView bytes, DatFileStatus* status
     return payload;
 }
 
+namespace {
+
+DatFileStatus statusOf(platform::FileProblem problem, DatFileStatus failed) {
+    switch (problem) {
+    case platform::FileProblem::None:
+        return DatFileStatus::Ok;
+    case platform::FileProblem::Missing:
+        return DatFileStatus::Missing;
+    case platform::FileProblem::NotPlainFile:
+        return DatFileStatus::NotPlainFile;
+    case platform::FileProblem::TooLarge:
+        return DatFileStatus::TooLarge;
+    case platform::FileProblem::Failed:
+        break;
+    }
+    return failed;
+}
+
+} // namespace
+
 DatFileResult IicDatToDatFile(const QString& path) {
     const QByteArray bytes =
         EncodeDatFile(dataarea::payloadFromImage(gbytFlashDat), DrawDatFileTables(platform::rng()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {DatFileStatus::WriteFailed, QStringLiteral("%1: %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return {DatFileStatus::WriteFailed, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    const platform::FileOutcome written = platform::WritePlainFile(path, bytes);
+    if (!written.ok())
+        return {statusOf(written.problem, DatFileStatus::WriteFailed), written.text(path)};
     return {};
 }
 
 DatFileResult DatFileToIicDat(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return {DatFileStatus::Missing, QStringLiteral("%1: no such file").arg(path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {DatFileStatus::Unreadable, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    platform::FileRead read = platform::ReadPlainFile(path, kDatFileMaxSize);
+    if (!read.ok())
+        return {statusOf(read.problem, DatFileStatus::Unreadable), read.text(path)};
     // Older saves could leave longer files behind; their first 12,800 bytes are the container.
-    const QByteArray bytes = file.read(kDatFileSize);
-    if (file.error() != QFileDevice::NoError)
-        return {DatFileStatus::Unreadable, QStringLiteral("%1: %2").arg(path, file.errorString())};
-    file.close();
+    const QByteArray bytes = read.bytes.left(kDatFileSize);
 
     DatFileStatus status = DatFileStatus::Ok;
     const auto payload = DecodeDatFile(bytes, &status);

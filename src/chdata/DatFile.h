@@ -24,6 +24,9 @@
 namespace modAdjMode {
 
 constexpr int kDatFileSize = 12800;
+// The largest file read. Older saves over a longer file left its tail behind the 12,800 bytes, so longer
+// files load from their start; none comes near this.
+constexpr qint64 kDatFileMaxSize = 1024 * 1024;
 constexpr int kDatRecordCount = 1024;
 constexpr int kDatRecordSize = 12;
 constexpr int kDatRecordPayload = 11;
@@ -49,11 +52,13 @@ QByteArray EncodeDatFile(const dataarea::Payload& payload, const DatFileTables& 
 
 enum class DatFileStatus {
     Ok,
-    Missing,     // no file at the path
-    Unreadable,  // it could not be opened or read
-    TooShort,    // fewer than 12,800 bytes
-    BadTables,   // the stored tables are not permutations with matching inverses
-    WriteFailed, // the file could not be written whole
+    Missing,      // no file at the path
+    Unreadable,   // it could not be opened or read
+    TooShort,     // fewer than 12,800 bytes
+    BadTables,    // the stored tables are not permutations with matching inverses
+    WriteFailed,  // the file could not be written whole
+    NotPlainFile, // a folder, a FIFO or a device stands at the path: neither opened nor replaced
+    TooLarge,     // larger than kDatFileMaxSize: not read
 };
 
 struct DatFileResult {
@@ -68,12 +73,12 @@ std::optional<dataarea::Payload> DecodeDatFile(QByteArrayView bytes, DatFileStat
 
 // Writes the data area of gbytFlashDat to a channel-data file, with three fresh permutations from the
 // program's random generator. The file is built in memory and replaces the target whole (exactly 12,800
-// bytes); a failure is returned and the target is left as it was.
+// bytes); a failure is returned and the target is left as it was, and so is anything but a plain file.
 [[nodiscard]] DatFileResult IicDatToDatFile(const QString& path);
 
 // Reads a channel-data file into the data area of gbytFlashDat. The file is opened read-only and never
-// created. A missing, short or unsound file is refused and the image is left untouched; after a load the
-// hook for the adjust windows runs (see setDatFileLoadedHook).
+// created. A missing, short, oversized or unsound file, and anything but a plain file, is refused and the
+// image is left untouched; after a load the hook for the adjust windows runs (see setDatFileLoadedHook).
 [[nodiscard]] DatFileResult DatFileToIicDat(const QString& path);
 
 // What runs after every load of the data area from a file or the built-in template: the refresh of the

@@ -30,6 +30,10 @@ QString reasonOf(modAdjMode::DatFileStatus status) {
         return QStringLiteral("文件内容无效，不是生产数据文件。");
     case DatFileStatus::WriteFailed:
         return QStringLiteral("文件无法写入。");
+    case DatFileStatus::NotPlainFile:
+        return QStringLiteral("路径上不是普通文件，而是文件夹、管道或设备；它保持原样。");
+    case DatFileStatus::TooLarge:
+        return QStringLiteral("文件太大，不是生产数据文件。");
     }
     return {};
 }

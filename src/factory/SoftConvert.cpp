@@ -4,12 +4,12 @@
 #include "factory/FirmwareSource.h"
 #include "link/FirmwareCatalog.h"
 #include "link/HexLoader.h"
+#include "link/RawWindowTexts.h"
+#include "platform/PlainFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace softconvert {
 
@@ -50,6 +50,8 @@ QString Reading::text(const QString& path) const {
         return {};
     case Unreadable:
         return fromUtf8("无法读取文件 %1：%2").arg(path, detail);
+    case TooLarge:
+        return fromUtf8("文件 %1 不是可用的 HEX 文件：%2").arg(path, detail);
     case NotSendable:
         return fromUtf8("文件 %1 不能转化：%2").arg(path, check.text(kSimplifiedChinese));
     }
@@ -58,22 +60,16 @@ QString Reading::text(const QString& path) const {
 
 Reading ReadHexFile(const QString& path) {
     Reading r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.problem = Reading::Unreadable;
-        r.detail = file.errorString();
+    const platform::FileRead read = platform::ReadPlainFile(path, kHexFileMaxSize);
+    if (!read.ok()) {
+        r.problem =
+            read.problem == platform::FileProblem::TooLarge ? Reading::TooLarge : Reading::Unreadable;
+        r.detail = rawtext::fileRefusal(read);
         return r;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.problem = Reading::Unreadable;
-        r.detail = file.errorString();
-        return r;
-    }
-    file.close();
 
     // The lines up to the end record, as the converter writes them out; the check refuses any other end.
-    const QStringList lines = modGridFlash::SplitHexText(bytes);
+    const QStringList lines = modGridFlash::SplitHexText(read.bytes);
     const qsizetype end = lines.indexOf(kEndRecord);
     r.lines = end < 0 ? lines : lines.mid(0, end + 1);
     FlashImage loaded{};
@@ -128,12 +124,7 @@ QString WriteOutput(const QString& path, const QByteArray& text) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fromUtf8("无法创建文件夹 %1").arg(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return rawtext::fileRefusal(platform::WritePlainFile(path, text));
 }
 
 } // namespace softconvert

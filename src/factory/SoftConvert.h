@@ -32,10 +32,11 @@ struct Reading {
     enum Problem {
         None,
         Unreadable,  // the file could not be read
+        TooLarge,    // larger than any HEX file of the flash image can be
         NotSendable, // its lines are not a version the catalogue can send (see check)
     };
     Problem problem = None;
-    QString detail;               // Unreadable: the system's reason
+    QString detail;               // Unreadable, TooLarge: why the file was not read
     QStringList lines;            // up to and including the first end record ":00000001FF" (all without one)
     Stamp stamp;                  // once its record was found
     firmware::VersionCheck check; // the lines as the firmware of the stamp's model code and version
@@ -63,8 +64,8 @@ struct Output {
 };
 Output ConvertedOutput(const Reading& reading, const QString& name);
 
-// Writes the output whole, creating its folder; empty on success, else the system's reason. A write that
-// fails leaves any earlier file at the path as it was.
+// Writes the output whole, creating its folder; empty on success, else the reason. A write that fails
+// leaves any earlier file at the path as it was, and anything but a plain file there is left alone.
 QString WriteOutput(const QString& path, const QByteArray& text);
 
 } // namespace softconvert

@@ -209,8 +209,11 @@ void FrmMain::cmdReadDat_Click() {
         return;
     const modGridFlash::HexFileResult result = modGridFlash::HexFileToFlashDat(path, glngFlashLastAddr);
     if (!result.ok()) {
-        const QString message = !result.readError.isEmpty()
-                                    ? rawtext::hexFileUnreadable(path, result.readError)
+        using platform::FileProblem;
+        const QString message = result.file.problem == FileProblem::TooLarge
+                                    ? rawtext::hexFileRefused(path, rawtext::fileRefusal(result.file))
+                                : !result.file.ok()
+                                    ? rawtext::hexFileUnreadable(path, rawtext::fileRefusal(result.file))
                                     : rawtext::hexFileRefused(path, result.load.text());
         Dialogs::MsgBox(message, Dialogs::vbOKOnly + Dialogs::vbExclamation, rawtext::messageTitle());
         return;

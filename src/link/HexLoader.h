@@ -20,6 +20,9 @@
 #include <span>
 
 constexpr int kHexLineLast = 4000;
+// The largest HEX file read: four times the longest the loader can take up to its end record (4001 records
+// of 255 data bytes, some 2 MB); a 64 KB image at 16 bytes a record takes under 200 KB.
+constexpr qint64 kHexFileMaxSize = 8 * 1024 * 1024;
 // The firmware in hand as Intel HEX lines, entry 0 on, closed by the end record: the firmware catalogue fills
 // it and the loader reads it.
 inline std::array<QString, kHexLineLast + 1> gstrHexLine;

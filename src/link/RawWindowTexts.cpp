@@ -42,6 +42,40 @@ QString fillRangeOutside(int start, int end, int last) {
         .arg(hex(start), hex(end), hex(last));
 }
 
+QString fileRefusal(const platform::FileOutcome& outcome) {
+    using platform::NodeKind;
+    const auto node = [&] {
+        switch (outcome.node) {
+        case NodeKind::Folder:
+            return QStringLiteral("文件夹");
+        case NodeKind::Fifo:
+            return QStringLiteral("命名管道");
+        case NodeKind::CharDevice:
+            return QStringLiteral("字符设备");
+        case NodeKind::BlockDevice:
+            return QStringLiteral("块设备");
+        case NodeKind::Socket:
+            return QStringLiteral("套接字");
+        default:
+            return QStringLiteral("特殊文件");
+        }
+    };
+    switch (outcome.problem) {
+    case platform::FileProblem::None:
+        return {};
+    case platform::FileProblem::NotPlainFile:
+        return QStringLiteral("这是%1，不是普通文件").arg(node());
+    case platform::FileProblem::TooLarge:
+        return QStringLiteral("文件有 %1 字节，超过了这种文件最多的 %2 字节")
+            .arg(outcome.size)
+            .arg(outcome.limit);
+    case platform::FileProblem::Missing:
+    case platform::FileProblem::Failed:
+        break;
+    }
+    return outcome.reason;
+}
+
 QString hexFileUnreadable(const QString& path, const QString& why) {
     return QStringLiteral("无法读取文件 %1：%2").arg(path, why);
 }

@@ -2,6 +2,8 @@
 // Messages of the link's windows that the UI text table has no entry for. The raw memory window and the
 // range fill are factory windows in Chinese only; the port dialog speaks the UI language.
 
+#include "platform/PlainFiles.h"
+
 #include <QString>
 
 namespace rawtext {
@@ -19,6 +21,10 @@ QString fillValueNotDecimal(const QString& text);
 QString fillValueNegative();
 QString fillValueTooLarge();
 QString fillRangeOutside(int start, int end, int last);
+
+// Why a file was not read or written, for the factory windows: what stands at the path when it is not a
+// plain file, the size and the bound of a file too large, else the system's own words.
+QString fileRefusal(const platform::FileOutcome& outcome);
 
 // The HEX loader.
 QString hexFileUnreadable(const QString& path, const QString& why);

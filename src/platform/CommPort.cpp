@@ -351,7 +351,10 @@ void CommPort::setPortOpen(bool open) {
         failure_ = {PortFault::Other, port_, device, {}, text};
         vb::raise(errSetCommState, text);
     }
-    serial_.clear();
+    // Stale input is dropped. The device's output queue is not: what the last run sent may still be on its
+    // way (a pseudo-terminal hands bytes on after the writer has closed it), and flushing it would cut off
+    // the end of that run.
+    serial_.clear(QSerialPort::Input);
     open_ = true;
     failure_ = {};
 }

@@ -1,9 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/PlainFiles.h"
 #include "platform/TextCodec.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -27,15 +25,51 @@ struct Line {
 struct ParsedFile {
     QByteArray bytes;
     TextEncoding encoding = TextEncoding::Utf8;
+    qsizetype unit = 1;       // bytes of a code unit: lines, '=' and line ends are found unit by unit
+    qsizetype markLength = 0; // the byte-order mark the file starts with
     QList<Line> lines;
-    QByteArray newline = "\n";
+    QByteArray newline = "\n"; // the file's line end, encoded
 };
 
+// A settings file is read only when it is a plain file of at most kProfileFileMaxSize bytes.
+FileRead readFile(const QString& path) {
+    return ReadPlainFile(path, kProfileFileMaxSize);
+}
+
 std::optional<QByteArray> readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead read = readFile(path);
+    if (!read.ok())
         return std::nullopt;
-    return file.readAll();
+    return std::move(read.bytes);
+}
+
+// The code unit at a byte offset (offsets count bytes, as the lines do).
+char16_t unitAt(const ParsedFile& file, qsizetype pos) {
+    const auto byte = [&](qsizetype i) { return static_cast<uint8_t>(file.bytes.at(i)); };
+    switch (file.encoding) {
+    case TextEncoding::Utf16Le:
+        return static_cast<char16_t>(byte(pos) | byte(pos + 1) << 8);
+    case TextEncoding::Utf16Be:
+        return static_cast<char16_t>(byte(pos) << 8 | byte(pos + 1));
+    default:
+        return byte(pos);
+    }
+}
+
+// The offset of the first such unit at or after a unit's offset; -1 when there is none.
+qsizetype indexOfUnit(const ParsedFile& file, char16_t unit, qsizetype from) {
+    if (file.unit == 1)
+        return file.bytes.indexOf(static_cast<char>(unit), from);
+    for (qsizetype pos = from; pos + file.unit <= file.bytes.size(); pos += file.unit)
+        if (unitAt(file, pos) == unit)
+            return pos;
+    return -1;
+}
+
+// Whether the whole units of bytes[begin, end) end in the unit.
+bool endsWithUnit(const ParsedFile& file, qsizetype begin, qsizetype end, char16_t unit) {
+    return end - begin >= file.unit && (end - begin) % file.unit == 0 &&
+           unitAt(file, end - file.unit) == unit;
 }
 
 void classify(Line& line) {
@@ -61,24 +95,28 @@ ParsedFile parse(QByteArray bytes) {
     ParsedFile parsed;
     parsed.bytes = std::move(bytes);
     parsed.encoding = detectEncoding(parsed.bytes);
-    if (parsed.bytes.contains("\r\n"))
-        parsed.newline = "\r\n";
+    parsed.unit = codeUnitBytes(parsed.encoding);
+    parsed.markLength = byteOrderMarkLength(parsed.bytes, parsed.encoding);
     const QByteArray& b = parsed.bytes;
-    qsizetype pos = byteOrderMarkLength(b, parsed.encoding);
+    bool crlf = false;
+    qsizetype pos = parsed.markLength;
     while (pos < b.size()) {
-        qsizetype nl = b.indexOf('\n', pos);
+        qsizetype nl = indexOfUnit(parsed, u'\n', pos);
         Line line;
         line.begin = pos;
-        line.next = nl < 0 ? b.size() : nl + 1;
+        line.next = nl < 0 ? b.size() : nl + parsed.unit;
         line.end = nl < 0 ? b.size() : nl;
-        if (line.end > line.begin && b.at(line.end - 1) == '\r')
-            --line.end;
+        if (endsWithUnit(parsed, line.begin, line.end, u'\r')) {
+            line.end -= parsed.unit;
+            crlf = crlf || nl >= 0;
+        }
         // A line that could pass for UTF-8 in a GBK file is GBK all the same.
         line.text = decodeTextAs(b.mid(line.begin, line.end - line.begin), parsed.encoding);
         classify(line);
         parsed.lines.append(line);
         pos = line.next;
     }
+    parsed.newline = encodeText(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n"), parsed.encoding);
     return parsed;
 }
 
@@ -224,6 +262,11 @@ QString ReadProfileString(const QString& section, const QString& key, const QStr
     return readingRule(GetPrivateProfileString(section, key, defaultText, bufferSize, path), bufferSize);
 }
 
+QString ProfileFileProblem(const QString& path) {
+    const FileRead read = readFile(path);
+    return read.ok() || read.problem == FileProblem::Missing ? QString() : read.text(path);
+}
+
 bool ProfileSectionExists(const QString& section, const QString& path) {
     const auto bytes = readBytes(path);
     return bytes && findSection(parsedCache(path, *bytes), section).headerIndex >= 0;
@@ -251,12 +294,14 @@ bool writable(const QString& section, const QString& key, const QString& value) 
            !k.startsWith(QLatin1Char('['));
 }
 
-// What follows the last line of the file so that text added after it starts a line of its own: nothing when
-// the line ends in LF, the LF that completes a CR end, otherwise the file's own line end.
-QByteArray lineEndAfter(const QByteArray& bytes, const QByteArray& newline) {
-    if (bytes.isEmpty() || bytes.endsWith('\n'))
+// What follows the file's first `end` bytes so that text added after them starts a line of its own: nothing
+// when they end in LF or hold no line at all, the LF that completes a CR end, otherwise the file's own line
+// end.
+QByteArray lineEndAfter(const ParsedFile& file, qsizetype end) {
+    if (end <= file.markLength || endsWithUnit(file, file.markLength, end, u'\n'))
         return {};
-    return bytes.endsWith('\r') ? QByteArray("\n") : newline;
+    return endsWithUnit(file, file.markLength, end, u'\r') ? encodeText(QStringLiteral("\n"), file.encoding)
+                                                           : file.newline;
 }
 
 QByteArray rewritten(const ParsedFile& file, const QString& section, const QString& key,
@@ -269,15 +314,15 @@ QByteArray rewritten(const ParsedFile& file, const QString& section, const QStri
     if (hit.key.lineIndex >= 0) {
         // Replace the value after '=' and keep the rest of the line's bytes, its key spelling among them.
         const Line& line = file.lines[hit.key.lineIndex];
-        const qsizetype eq = file.bytes.indexOf('=', line.begin);
-        return file.bytes.left(eq + 1) + encode(value) + file.bytes.mid(line.end);
+        const qsizetype eq = indexOfUnit(file, u'=', line.begin);
+        return file.bytes.left(eq + file.unit) + encode(value) + file.bytes.mid(line.end);
     }
     if (hit.headerIndex >= 0) {
         const Line& after = file.lines[hit.lastContentIndex];
-        const QByteArray head = file.bytes.left(after.next);
-        return head + lineEndAfter(head, nl) + encode(keyLine) + nl + file.bytes.mid(after.next);
+        return file.bytes.left(after.next) + lineEndAfter(file, after.next) + encode(keyLine) + nl +
+               file.bytes.mid(after.next);
     }
-    return file.bytes + lineEndAfter(file.bytes, nl) +
+    return file.bytes + lineEndAfter(file, file.bytes.size()) +
            encode(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')) + nl + encode(keyLine) + nl;
 }
 
@@ -301,19 +346,24 @@ bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QStrin
     for (const ProfileEntry& e : entries)
         if (!writable(e.section, e.key, e.value))
             return false;
-    const bool existed = QFile::exists(path);
+    // Only a plain file is rewritten, and only one that could be read whole.
+    FileRead read = readFile(path);
+    if (!read.ok() && read.problem != FileProblem::Missing)
+        return false;
+    const bool existed = read.ok();
     std::optional<QByteArray> existing;
-    if (existed) {
-        existing = readBytes(path);
-        if (!existing)
-            return false;
-    }
+    if (existed)
+        existing = std::move(read.bytes);
     // The file's parse is shared with the reads (its bytes are compared, so it is never stale); a value
     // that already stands leaves the parse as it is, so unchanged writes cost no parse at all.
     ParsedFile scratch;
     const ParsedFile* file = nullptr;
     if (existed) {
         file = &parsedCache(path, *existing);
+        // A UTF-16 file cut inside its last unit: text added after that byte would be read in the wrong
+        // pairs.
+        if (file->bytes.size() % file->unit != 0)
+            return false;
     } else {
         scratch = parse({});
         file = &scratch;
@@ -336,14 +386,7 @@ bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QStrin
     if (existed && out == *existing)
         return true;
 
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    return WritePlainFile(path, out).ok();
 }
 
 long ProfileFileParses() {

@@ -4,12 +4,19 @@
 // trimmed with one pair of enclosing double quotes removed, a missing key gives the default and an empty one
 // the empty text. Every read sees the file as it is on disk; a write changes the one value in place (or adds
 // the key or the section) and keeps every other byte and the file's encoding, and replaces the file
-// atomically. A write that would change nothing leaves the file alone.
+// atomically. A write that would change nothing leaves the file alone. Files in UTF-8, GBK and UTF-16 with a
+// byte-order mark are read, and written in the encoding they are in.
+//
+// Only a plain file of at most kProfileFileMaxSize bytes is read: anything else at the path (a folder, a
+// FIFO, a device) reads as a missing file, without being opened, and is never written.
 
 #include <QList>
 #include <QString>
 
 namespace platform {
+
+// The largest settings file read: every key the program knows, at its longest value, fills some 60 KB.
+constexpr qint64 kProfileFileMaxSize = 1024 * 1024;
 
 // The profile function itself: the value (or the default when the key or the file is missing), cut to at
 // most bufferSize - 1 bytes. bufferSize below 1 gives the empty text.
@@ -44,6 +51,10 @@ long ProfileFileParses();
 // So no value comes back longer than bufferSize - 1 bytes.
 QString ReadProfileString(const QString& section, const QString& key, const QString& defaultText,
                           int bufferSize, const QString& path);
+
+// Why a file that stands at the path cannot be read, with the path, for the debug log; empty when it can be
+// read or when there is none.
+QString ProfileFileProblem(const QString& path);
 
 // Whether the file holds the section (a missing or unreadable file holds none).
 bool ProfileSectionExists(const QString& section, const QString& path);

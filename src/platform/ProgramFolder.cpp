@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/PlainFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,8 @@ QString seededUserFolder(const QString& shippedFrom) {
     for (const QString& name : shippedFileNames()) {
         const QString target = QDir(folder).filePath(name);
         const QString source = QDir(shippedFrom).filePath(name);
-        if (!QFileInfo::exists(target) && QFileInfo::exists(source))
+        // Copying reads the source: a FIFO or a device beside the executable would keep the start waiting.
+        if (!QFileInfo::exists(target) && isPlainFile(source))
             QFile::copy(source, target);
     }
     return folder;

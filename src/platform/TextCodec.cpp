@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <climits>
@@ -48,6 +49,10 @@ QString fromUtf8KeepingMarks(const QByteArray& bytes) {
 } // namespace
 
 TextEncoding detectEncoding(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16Le;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16Be;
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     (void)QString(utf8.decode(bytes));
@@ -55,9 +60,17 @@ TextEncoding detectEncoding(const QByteArray& bytes) {
 }
 
 qsizetype byteOrderMarkLength(const QByteArray& bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
+    switch (encoding) {
+    case TextEncoding::Utf8:
         return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    return bytes.startsWith(kGbkByteOrderMark) ? 4 : 0;
+    case TextEncoding::Gbk:
+        return bytes.startsWith(kGbkByteOrderMark) ? 4 : 0;
+    case TextEncoding::Utf16Le:
+        return bytes.startsWith("\xFF\xFE") ? 2 : 0;
+    case TextEncoding::Utf16Be:
+        return bytes.startsWith("\xFE\xFF") ? 2 : 0;
+    }
+    return 0;
 }
 
 QString decodeText(const QByteArray& bytes, TextEncoding* taken) {
@@ -68,15 +81,36 @@ QString decodeText(const QByteArray& bytes, TextEncoding* taken) {
 }
 
 QString decodeTextAs(const QByteArray& bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
-        return fromUtf8KeepingMarks(bytes);
-    return fromUtf8KeepingMarks(convert(bytes, "UTF-8", "GB18030"));
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        break;
+    case TextEncoding::Gbk:
+        return fromUtf8KeepingMarks(convert(bytes, "UTF-8", "GB18030"));
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        QStringDecoder utf16(encoding == TextEncoding::Utf16Le ? QStringDecoder::Utf16LE
+                                                               : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return utf16.decode(bytes);
+    }
+    }
+    return fromUtf8KeepingMarks(bytes);
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
-        return text.toUtf8();
-    return convert(text.toUtf8(), "GB18030", "UTF-8");
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        break;
+    case TextEncoding::Gbk:
+        return convert(text.toUtf8(), "GB18030", "UTF-8");
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        QStringEncoder utf16(encoding == TextEncoding::Utf16Le ? QStringEncoder::Utf16LE
+                                                               : QStringEncoder::Utf16BE);
+        return utf16.encode(text);
+    }
+    }
+    return text.toUtf8();
 }
 
 int ansiWidth(const QString& text) {

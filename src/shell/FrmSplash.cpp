@@ -7,6 +7,7 @@
 #include "common/modMain.h"
 #include "common/modSoftFace.h"
 #include "platform/ErrorTrap.h"
+#include "platform/PlainFiles.h"
 #include "platform/ProgramFolder.h"
 #include "shell/LanguageFiles.h"
 #include "shell/MdifrmMain.h"
@@ -49,7 +50,9 @@ void FrmSplash::Form_Load() {
     modGbkHanZi::InitGbkHanZi();
 
     QPixmap picture;
-    if (picture.load(shell::SplashPicturePath(gintLanguage))) {
+    // Only a plain file is read: a FIFO in its place would keep the start waiting for a writer.
+    const QString picturePath = shell::SplashPicturePath(gintLanguage);
+    if (platform::isPlainFile(picturePath) && picture.load(picturePath)) {
         imgSplash->setPixmap(picture);
         setFixedSize(picture.size());
     } else {

@@ -5,6 +5,7 @@
 #include "common/modShowErr.h"
 #include "common/modSoftFace.h"
 #include "platform/Desktop.h"
+#include "platform/IniFile.h"
 
 namespace startup {
 
@@ -24,7 +25,10 @@ bool ArmFirstRun() {
         return false;
     if (settings::write(settings::FirRun, QStringLiteral("1")))
         return true;
-    modShowErr::ShowErr(QStringLiteral("frmSplash->Form_Load"));
+    // The start goes on from the defaults; the log says what is wrong with the file.
+    const QString why = platform::ProfileFileProblem(gstrSetFile);
+    modShowErr::ShowErr(QStringLiteral("frmSplash->Form_Load"),
+                        why.isEmpty() ? QStringLiteral("%1: cannot be written").arg(gstrSetFile) : why);
     return false;
 }
 

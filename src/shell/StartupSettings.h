@@ -12,7 +12,8 @@ int16_t LanguageOfLocaleId(int localeId);
 
 // The first-run flag "FirRun": missing or 2 means this start only arms it. Then "1" is stored and the
 // result is true: the program ends without a window. When the flag cannot be stored the start goes on
-// instead, so that an unwritable settings file never keeps the program from starting.
+// instead, so that an unwritable settings file never keeps the program from starting; the debug log says
+// why (a settings file that is not a plain file, or too large, reads as all defaults).
 bool ArmFirstRun();
 
 // On the first real start (flag neither 0 nor 2) stores "FirRun" = "0" and the language of the system

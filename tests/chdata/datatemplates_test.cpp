@@ -6,6 +6,7 @@
 #include "chdata/VolumeTable.h"
 #include "common/MemoryImages.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,5 +162,37 @@ TEST(PayloadDescription, RefusesWhatItCannotTakeLiterally) {
         EXPECT_EQ(parsed.error, QString::fromLatin1(b.error));
     }
 }
+
+// The build step that makes the templates refuses a description or a template path that is not a plain file,
+// and leaves it as it is.
+class TemplatesToolOnNode : public test::SpecialNodeTest {};
+
+TEST_P(TemplatesToolOnNode, RefusesWhatIsNotAPlainFile) {
+    const QString tool = QStringLiteral(KR_TOOLS_DIR "/kr_make_data_templates");
+    const QString out = path(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkdir(out));
+    const QString target = QDir(out).filePath(kDefaultTemplateFile);
+    const auto refusal = [&](const QString& at) {
+        return at + QStringLiteral(": ") + platform::nodeName(nodeKind()) +
+               QStringLiteral(", not a plain file");
+    };
+    const test::FifoWatch watch = this->watch({target});
+
+    const test::ToolRun reading = test::runTool(tool, {nodePath(), out});
+    EXPECT_EQ(reading.exitCode, 1);
+    EXPECT_TRUE(reading.errors.contains(refusal(nodePath()))) << reading.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+
+    ASSERT_TRUE(makeNode(target));
+    const test::ToolRun writing =
+        test::runTool(tool, {QStringLiteral(KR_RESOURCES_DIR "/templates/radio-defaults.txt"), out});
+    EXPECT_EQ(writing.exitCode, 1);
+    EXPECT_TRUE(writing.errors.contains(refusal(target))) << writing.errors.toStdString();
+    EXPECT_FALSE(watch.opened()) << "opened a FIFO";
+    EXPECT_TRUE(nodeKept());
+    EXPECT_TRUE(nodeKept(target));
+}
+
+KR_INSTANTIATE_SPECIAL_NODES(TemplatesToolOnNode);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/MemoryImages.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,7 +157,7 @@ TEST_F(DatFileContainer, UnsoundFilesAreRefusedAndLeaveTheImageAlone) {
         EXPECT_EQ(QFileInfo::exists(file), c.bytes.has_value())
             << c.what << ": the reader never creates a file";
     }
-    EXPECT_EQ(DatFileToIicDat(folder()).status, DatFileStatus::Unreadable);
+    EXPECT_EQ(DatFileToIicDat(folder()).status, DatFileStatus::NotPlainFile);
     EXPECT_TRUE(gbytFlashDat == before);
     EXPECT_EQ(loads, 0);
 }
@@ -182,10 +183,63 @@ TEST_F(DatFileContainer, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 
     QDir(folder()).mkdir(QStringLiteral("adir"));
-    EXPECT_EQ(IicDatToDatFile(path(QStringLiteral("adir"))).status, DatFileStatus::WriteFailed);
+    EXPECT_EQ(IicDatToDatFile(path(QStringLiteral("adir"))).status, DatFileStatus::NotPlainFile);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("adir"))).isDir());
     EXPECT_EQ(readFile(QStringLiteral("keep.KDat")), QByteArray("old"));
 }
+
+TEST_F(DatFileContainer, AFileLargerThanAnyChannelDataFileIsRefusedUnread) {
+    std::mt19937 gen(5);
+    fillRandom(gbytFlashDat, gen);
+    const FlashImage before = gbytFlashDat;
+    const QString file = path(QStringLiteral("big.KDat"));
+    ASSERT_TRUE(test::makeSparseFile(file, kDatFileMaxSize + 1));
+    const qint64 read = test::bytesReadSoFar();
+    const DatFileResult result = DatFileToIicDat(file);
+    EXPECT_EQ(result.status, DatFileStatus::TooLarge);
+    EXPECT_TRUE(result.detail.contains(file));
+    if (read >= 0) {
+        EXPECT_LT(test::bytesReadSoFar() - read, kDatFileMaxSize) << "the file was read";
+    }
+    EXPECT_TRUE(gbytFlashDat == before);
+    EXPECT_EQ(loads, 0);
+
+    // A long file within the bound still loads from its first 12,800 bytes.
+    const QByteArray valid = validFile(8);
+    writeFile(QStringLiteral("big.KDat"), valid);
+    ASSERT_TRUE(test::makeSparseFile(file, kDatFileMaxSize));
+    ASSERT_TRUE(DatFileToIicDat(file).ok());
+    EXPECT_EQ(dataarea::payloadFromImage(gbytFlashDat), DecodeDatFile(valid));
+}
+
+// A folder, a FIFO or a device in the place of a channel-data file: neither opened nor replaced.
+class DatFileOnNode : public test::SpecialNodeTest {};
+
+TEST_P(DatFileOnNode, IsNeitherLoadedNorSavedOver) {
+    std::mt19937 gen(6);
+    fillRandom(gbytFlashDat, gen);
+    const FlashImage before = gbytFlashDat;
+    int loads = 0;
+    setDatFileLoadedHook([&loads] { ++loads; });
+    const test::FifoWatch watch = this->watch();
+
+    const DatFileResult loaded = DatFileToIicDat(nodePath());
+    EXPECT_EQ(loaded.status, DatFileStatus::NotPlainFile);
+    EXPECT_TRUE(loaded.detail.contains(nodePath()));
+    EXPECT_TRUE(loaded.detail.contains(platform::nodeName(nodeKind())));
+    EXPECT_TRUE(gbytFlashDat == before);
+    EXPECT_EQ(loads, 0);
+
+    const DatFileResult saved = IicDatToDatFile(nodePath());
+    EXPECT_EQ(saved.status, DatFileStatus::NotPlainFile);
+    EXPECT_TRUE(saved.detail.contains(nodePath()));
+
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
+    EXPECT_TRUE(nodeKept());
+    setDatFileLoadedHook({});
+}
+
+KR_INSTANTIATE_SPECIAL_NODES(DatFileOnNode);
 
 TEST(DatFileTables, DrawnTablesArePermutationsAndSeedable) {
     std::mt19937 a(99), b(99);

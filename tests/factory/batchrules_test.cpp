@@ -111,8 +111,8 @@ TEST(ProductionFiles, MessagesSayWhyAndWhere) {
     EXPECT_TRUE(refused.contains(QStringLiteral("数据没有改变"))) << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("太短"))) << refused.toStdString();
     EXPECT_TRUE(refused.endsWith(detail));
-    for (DatFileStatus status :
-         {DatFileStatus::Missing, DatFileStatus::Unreadable, DatFileStatus::BadTables}) {
+    for (DatFileStatus status : {DatFileStatus::Missing, DatFileStatus::Unreadable, DatFileStatus::BadTables,
+                                 DatFileStatus::NotPlainFile, DatFileStatus::TooLarge}) {
         const QString text = prodfile::loadRefused({status, detail});
         EXPECT_NE(text, refused);
         EXPECT_TRUE(text.endsWith(detail));

@@ -18,6 +18,7 @@
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "platform/vb.h"
+#include "support/SpecialFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,13 +229,20 @@ TEST_F(BatchWriting, ARefusedOrCancelledFileLeavesTheImageAndTheNameAsTheyWere) 
         ASSERT_TRUE(z.open(QIODevice::WriteOnly));
         z.write(badTables);
     }
+    // Neither opened nor read: a FIFO, a folder, and a file larger than any channel-data file.
+    const QString fifo = QDir(folder).filePath(QStringLiteral("pipe.Dat5i1"));
+    const QString subfolder = QDir(folder).filePath(QStringLiteral("folder.Dat5i1"));
+    const QString big = QDir(folder).filePath(QStringLiteral("big.Dat5i1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+    ASSERT_TRUE(test::makeSparseFile(big, modAdjMode::kDatFileMaxSize + 1));
+    const test::FifoWatch watch({fifo});
     const struct {
         QString path;
         const char* why;
     } refused[] = {
-        {shortFile, "太短"},
-        {zeros, "内容无效"},
-        {missing, "不存在"},
+        {shortFile, "太短"},    {zeros, "内容无效"},         {missing, "不存在"},
+        {fifo, "不是普通文件"}, {subfolder, "不是普通文件"}, {big, "文件太大"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.why);
@@ -261,13 +271,19 @@ TEST_F(BatchWriting, ARefusedOrCancelledFileLeavesTheImageAndTheNameAsTheyWere) 
     EXPECT_EQ(w.lblFileName->text(), good);
     EXPECT_EQ(loaded, 0);
 
-    // A file that cannot be written is reported; the name stays.
-    dialogs().queueSaveFile(QDir(folder).filePath(QStringLiteral("no/such/folder/x")));
-    dialogs().queueAnswer(Dialogs::vbOK);
-    w.cmdSaveDat->click();
-    ASSERT_EQ(dialogs().messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs().messageTexts()[0].contains(QStringLiteral("无法保存")));
-    EXPECT_EQ(w.lblFileName->text(), good);
+    // A file that cannot be written is reported; the name stays. A FIFO is not saved over.
+    for (const QString& target : {QDir(folder).filePath(QStringLiteral("no/such/folder/x")), fifo}) {
+        dialogs().reset();
+        dialogs().queueSaveFile(target);
+        dialogs().queueAnswer(Dialogs::vbOK);
+        w.cmdSaveDat->click();
+        ASSERT_EQ(dialogs().messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs().messageTexts()[0].contains(QStringLiteral("无法保存")));
+        EXPECT_EQ(w.lblFileName->text(), good);
+    }
+    EXPECT_TRUE(dialogs().messageTexts()[0].contains(QStringLiteral("不是普通文件")));
+    EXPECT_EQ(platform::nodeAt(fifo), platform::NodeKind::Fifo);
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
 }
 
 TEST_F(BatchWriting, WhileARunHoldsTheLinkNothingThatStartsOneCanBeUsed) {

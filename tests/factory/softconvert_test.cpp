@@ -7,7 +7,9 @@
 #include "factory/FirmwareSource.h"
 #include "factory/SoftConvert.h"
 #include "factory/modFlashSoft.h"
+#include "link/HexLoader.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/StandInFirmware.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,20 @@ TEST_F(Converter, TheBuildTakesTheVersionTheConverterShows) {
     EXPECT_EQ(r.stamp.digits, "1141072066");
 }
 
+TEST_F(Converter, AFileLargerThanAnyHexFileIsRefusedUnread) {
+    const QString file = path("big.hex");
+    ASSERT_TRUE(test::makeSparseFile(file, kHexFileMaxSize + 1));
+    const qint64 before = test::bytesReadSoFar();
+    const auto r = softconvert::ReadHexFile(file);
+    EXPECT_EQ(r.problem, softconvert::Reading::TooLarge);
+    EXPECT_TRUE(r.text(file).contains(QString::fromUtf8("不是可用的 HEX 文件")))
+        << r.text(file).toStdString();
+    EXPECT_TRUE(r.text(file).contains(QString::number(kHexFileMaxSize + 1)));
+    if (before >= 0) {
+        EXPECT_LT(test::bytesReadSoFar() - before, kHexFileMaxSize) << "the file was read";
+    }
+}
+
 TEST_F(Converter, TheOutputIsWrittenWholeOrNotAtAll) {
     const QString out = home() + "/其它/SoftConvert.txt";
     EXPECT_EQ(softconvert::WriteOutput(out, "first"), QString());
@@ -221,5 +237,57 @@ TEST_F(Converter, TheOutputIsWrittenWholeOrNotAtAll) {
     writeFile("blocker", "x");
     EXPECT_FALSE(softconvert::WriteOutput(path("blocker") + "/SoftConvert.txt", "text").isEmpty());
 }
+
+// A folder, a FIFO or a device as the converter's input or output, or as a file of the build's reader of
+// its output: refused at once in Chinese, never opened, and left as it is.
+class ConverterOnNode : public test::SpecialNodeTest {
+protected:
+    // What the factory windows call the node.
+    QString nodeName() const {
+        switch (GetParam()) {
+        case test::SpecialNode::Fifo:
+            return QString::fromUtf8("命名管道");
+        case test::SpecialNode::Device:
+            return QString::fromUtf8("字符设备");
+        case test::SpecialNode::Folder:
+            break;
+        }
+        return QString::fromUtf8("文件夹");
+    }
+};
+
+TEST_P(ConverterOnNode, IsNeitherReadNorWrittenOver) {
+    const test::FifoWatch watch = this->watch();
+    const auto r = softconvert::ReadHexFile(nodePath());
+    EXPECT_EQ(r.problem, softconvert::Reading::Unreadable);
+    EXPECT_EQ(r.text(nodePath()),
+              QString::fromUtf8("无法读取文件 %1：这是%2，不是普通文件").arg(nodePath(), nodeName()));
+    EXPECT_EQ(softconvert::WriteOutput(nodePath(), "text"),
+              QString::fromUtf8("这是%1，不是普通文件").arg(nodeName()));
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
+    EXPECT_TRUE(nodeKept());
+}
+
+TEST_P(ConverterOnNode, TheBuildsReaderOfItsOutputRefusesIt) {
+    const QString tool = QStringLiteral(KR_TOOLS_DIR "/kr_make_firmware_catalog");
+    const QString source = path("catalog.cpp");
+    const test::FifoWatch watch = this->watch();
+    const test::ToolRun reading = test::runTool(tool, {source, "carriedFirmware", nodePath()});
+    EXPECT_EQ(reading.exitCode, 1);
+    EXPECT_TRUE(
+        reading.errors.contains(nodePath() + ": " + platform::nodeName(nodeKind()) + ", not a plain file"))
+        << reading.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(source));
+
+    const test::ToolRun writing = test::runTool(tool, {nodePath(), "carriedFirmware"});
+    EXPECT_EQ(writing.exitCode, 1);
+    EXPECT_TRUE(
+        writing.errors.contains(nodePath() + ": " + platform::nodeName(nodeKind()) + ", not a plain file"))
+        << writing.errors.toStdString();
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
+    EXPECT_TRUE(nodeKept());
+}
+
+KR_INSTANTIATE_SPECIAL_NODES(ConverterOnNode);
 
 } // namespace

@@ -13,7 +13,11 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -139,8 +143,66 @@ TEST_F(PortMessages, PortMapNamesTheDeviceOfAPort) {
     EXPECT_EQ(deviceForPort(17), "");
 }
 
+// What one run of the link sends is not cut off when the next run opens the port while the device still holds
+// it. Nothing reads the terminal here until both have happened, so what was sent beyond the 4 KB its reader
+// takes in is still queued in the device when the port opens again.
+TEST_F(PortMessages, OpeningThePortAgainKeepsWhatWasSentBeforeIt) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0) << std::strerror(errno);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    termios raw{};
+    ASSERT_EQ(::tcgetattr(master, &raw), 0);
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(master, TCSANOW, &raw), 0);
+    const QString device = QString::fromLocal8Bit(::ptsname(master));
+    // The far end holds the terminal, as a device stays when a program closes it.
+    const int held = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0) << std::strerror(errno);
+    writeFile("torvash.def", QStringLiteral("[PortMap]\r\n3=%1\r\n").arg(device).toUtf8());
+
+    QByteArray sent;
+    for (int i = 0; i < 8 * 1024; ++i)
+        sent += static_cast<char>('A' + i % 26);
+    {
+        CommPort serial;
+        serial.setCommPort(3);
+        serial.setPortOpen(true);
+        serial.output(sent);
+        QElapsedTimer passing;
+        passing.start();
+        while (serial.outBufferCount() > 0 && passing.elapsed() < 10000)
+            platform::DelayNms(1);
+        ASSERT_EQ(serial.outBufferCount(), 0) << "the terminal does not take the bytes";
+        serial.setPortOpen(false);
+        serial.setPortOpen(true);
+        serial.setPortOpen(false);
+    }
+    QByteArray received;
+    char buffer[4096];
+    pollfd p{master, POLLIN, 0};
+    // The bound only ends a failing test; every byte is there at once.
+    while (received.size() < sent.size() && ::poll(&p, 1, 10000) > 0) {
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        received.append(buffer, n);
+    }
+    EXPECT_EQ(received.size(), sent.size());
+    EXPECT_TRUE(received == sent);
+    ::close(held);
+    ::close(master);
+}
+
 class RealPort : public test::SimLinkTest {
 protected:
+    // The port closes while the radio still holds its terminal. Closed after it, the port would give the
+    // terminal's number free before its lock file goes, and another test program that gets that number in
+    // between would find its new terminal locked.
+    void TearDown() override {
+        serial.setPortOpen(false);
+        SimLinkTest::TearDown();
+    }
     // Lets the control's events run until the condition holds or a second has passed.
     template <typename Pred> bool until(Pred pred) {
         QElapsedTimer t;

@@ -138,7 +138,8 @@ TEST_F(Connect, SilenceOnHelloFailsAfterElevenRunsOfTwentyFiveAttempts) {
     EXPECT_TRUE(ComConnect());
     EXPECT_TRUE(gblnComErr);
     EXPECT_FALSE(gblnComProbe);
-    EXPECT_TRUE(sim.waitFor([&] { return sim.received(radiosim::Hello) >= 275; }));
+    // Every hello is on its way when the connect returns; the radio takes them when it is next scheduled.
+    EXPECT_TRUE(sim.waitFor([&] { return sim.received(radiosim::Hello) >= 275; }, std::chrono::seconds(30)));
     expectCleanProtocol();
     EXPECT_EQ(sim.received(radiosim::Hello), 11 * 25);
     EXPECT_EQ(sim.received(radiosim::AnyCommand), 11 * 25); // no identify

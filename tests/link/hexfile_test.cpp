@@ -5,6 +5,7 @@
 
 #include "common/modSoftFace.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,11 @@ TEST_F(HexFile, AFileThatCannotBeReadOrLoadedChangesNothing) {
     const FlashImage before = gbytFlashDat;
     const auto missing = modGridFlash::HexFileToFlashDat(path(QStringLiteral("none.hex")), 0xFFFF);
     EXPECT_FALSE(missing.ok());
-    EXPECT_FALSE(missing.readError.isEmpty());
+    EXPECT_EQ(missing.file.problem, platform::FileProblem::Missing);
 
     writeFile(QStringLiteral("bad.hex"), ":0300300002337A1F\r\n:00000001FF\r\n");
     const auto bad = modGridFlash::HexFileToFlashDat(path(QStringLiteral("bad.hex")), 0xFFFF);
-    EXPECT_TRUE(bad.readError.isEmpty());
+    EXPECT_TRUE(bad.file.ok());
     EXPECT_EQ(bad.load.problem, modGridFlash::HexLoadResult::BadChecksum);
     EXPECT_EQ(bad.load.line, 0);
 
@@ -67,5 +68,35 @@ TEST_F(HexFile, AFileThatCannotBeReadOrLoadedChangesNothing) {
         << "CR alone does not end a line";
     EXPECT_TRUE(gbytFlashDat == before);
 }
+
+TEST_F(HexFile, AFileLargerThanAnyHexFileIsRefusedUnread) {
+    const FlashImage before = gbytFlashDat;
+    const QString file = path(QStringLiteral("big.hex"));
+    ASSERT_TRUE(test::makeSparseFile(file, kHexFileMaxSize + 1));
+    const qint64 read = test::bytesReadSoFar();
+    const auto result = modGridFlash::HexFileToFlashDat(file, 0xFFFF);
+    EXPECT_EQ(result.file.problem, platform::FileProblem::TooLarge);
+    if (read >= 0) {
+        EXPECT_LT(test::bytesReadSoFar() - read, kHexFileMaxSize) << "the file was read";
+    }
+    EXPECT_TRUE(gbytFlashDat == before);
+}
+
+class HexFileOnNode : public test::SpecialNodeTest {};
+
+TEST_P(HexFileOnNode, IsRefusedWithoutBeingOpened) {
+    for (int a = 0; a < kFlashSize; ++a)
+        gbytFlashDat[a] = static_cast<uint8_t>(a * 7);
+    const FlashImage before = gbytFlashDat;
+    const test::FifoWatch watch = this->watch();
+    const auto result = modGridFlash::HexFileToFlashDat(nodePath(), 0xFFFF);
+    EXPECT_EQ(result.file.problem, platform::FileProblem::NotPlainFile);
+    EXPECT_EQ(result.file.node, nodeKind());
+    EXPECT_TRUE(gbytFlashDat == before);
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
+    EXPECT_TRUE(nodeKept());
+}
+
+KR_INSTANTIATE_SPECIAL_NODES(HexFileOnNode);
 
 } // namespace

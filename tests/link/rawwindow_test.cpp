@@ -10,6 +10,7 @@
 #include "link/FrmMain.h"
 #include "link/FrmToolCom.h"
 #include "link/GridModules.h"
+#include "link/HexLoader.h"
 #include "link/LinkLock.h"
 #include "link/LinkNotifier.h"
 #include "link/RawGridText.h"
@@ -17,14 +18,19 @@
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "platform/vb.h"
+#include "support/SpecialFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -435,29 +441,47 @@ TEST_F(HexFileLoad, AGoodFileLoadsAndTheGridShowsItsBytes) {
 TEST_F(HexFileLoad, AFileThatIsRefusedChangesNothing) {
     const FlashImage before = gbytFlashDat;
     modCommun::changeControls([](LinkControls& c) { c.writeFlashEnabled = false; });
+    // What is not a plain HEX file at all is refused before it is opened, or read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.hex"))).constData(), 0666), 0);
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("folder.hex")));
+    ASSERT_TRUE(test::makeSparseFile(path(QStringLiteral("big.hex")), kHexFileMaxSize + 1));
+    const test::FifoWatch watch({path(QStringLiteral("pipe.hex"))});
     const struct {
         const char* name;
-        const char* text;
+        const char* text; // nullptr: made above
+        const char* says; // nullptr: a message that names the file
     } files[] = {
-        {"sum.hex", ":0300300002337A1F\r\n:00000001FF\r\n"},
-        {"type.hex", ":0300300602337A18\r\n:00000001FF\r\n"},
-        {"noend.hex", ":0300300002337A1E\r\n"},
-        {"upper.hex", ":020000040001F9\r\n:00000001FF\r\n"},
-        {"past.hex", ":04FFFE0001020304F5\r\n:00000001FF\r\n"},
+        {"sum.hex", ":0300300002337A1F\r\n:00000001FF\r\n", nullptr},
+        {"type.hex", ":0300300602337A18\r\n:00000001FF\r\n", nullptr},
+        {"noend.hex", ":0300300002337A1E\r\n", nullptr},
+        {"upper.hex", ":020000040001F9\r\n:00000001FF\r\n", nullptr},
+        {"past.hex", ":04FFFE0001020304F5\r\n:00000001FF\r\n", nullptr},
+        {"pipe.hex", nullptr, "无法读取文件 %1：这是命名管道，不是普通文件"},
+        {"folder.hex", nullptr, "无法读取文件 %1：这是文件夹，不是普通文件"},
+        {"big.hex", nullptr,
+         "文件 %1 不是可以载入的 HEX 文件（文件有 8388609 字节，超过了这种文件最多的 8388608 字节），"
+         "FLASH 数据没有改变。"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
+        const QString file = path(QString::fromLatin1(f.name));
         dialogs().reset();
-        writeFile(QString::fromLatin1(f.name), f.text);
-        dialogs().queueOpenFile(path(QString::fromLatin1(f.name)));
+        if (f.text)
+            writeFile(QString::fromLatin1(f.name), f.text);
+        dialogs().queueOpenFile(file);
         dialogs().queueAnswer(Dialogs::vbOK);
         w().cmdReadDat->click();
         ASSERT_EQ(dialogs().messageTexts().size(), 1);
-        EXPECT_TRUE(dialogs().messageTexts()[0].contains(QString::fromLatin1(f.name)));
+        if (f.says) {
+            EXPECT_EQ(dialogs().messageTexts()[0], QString::fromUtf8(f.says).arg(file));
+        } else {
+            EXPECT_TRUE(dialogs().messageTexts()[0].contains(QString::fromLatin1(f.name)));
+        }
         EXPECT_TRUE(gbytFlashDat == before);
         EXPECT_EQ(w().lblFileName->text(), QString());
         EXPECT_FALSE(w().cmdWriteFlash->isEnabled()) << "the write button stays as it was";
     }
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
     // Cancelled: nothing at all.
     dialogs().reset();
     dialogs().queueOpenFile(QString());

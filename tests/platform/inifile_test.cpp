@@ -407,6 +407,82 @@ TEST_F(ProfileStrings, WriteIntoGbkFileStaysGbk) {
     EXPECT_EQ(read("Setting", "Name", "", 30), QStringLiteral("黑体"));
 }
 
+// A settings file saved as "Unicode" by a Windows editor: UTF-16 after its byte-order mark, in either byte
+// order. Writes keep the mark and the byte order, and every key they do not write reads as before.
+TEST_F(ProfileStrings, Utf16FilesAreReadAndWrittenInTheirOwnEncoding) {
+    using platform::TextEncoding;
+    const QString before =
+        QStringLiteral("[Setting]\r\nChsFont=宋体\r\nLanguage=1\r\n\r\n[Soft]\r\nUpdate=1\r\n");
+    const struct {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        QString after;
+    } writes[] = {
+        {"replace in place", "setting", "LANGUAGE", "3",
+         QStringLiteral("[Setting]\r\nChsFont=宋体\r\nLanguage=3\r\n\r\n[Soft]\r\nUpdate=1\r\n")},
+        {"append to a section", "Setting", "ChsName", "黑体",
+         QStringLiteral(
+             "[Setting]\r\nChsFont=宋体\r\nLanguage=1\r\nChsName=黑体\r\n\r\n[Soft]\r\nUpdate=1\r\n")},
+        {"append a section", "Config", "COM", "2", before + QStringLiteral("[Config]\r\nCOM=2\r\n")},
+    };
+    const std::vector<KeyReading> others = {{"Setting", "ChsFont", "宋体"},
+                                            {"Setting", "Language", "1"},
+                                            {"Soft", "Update", "1"},
+                                            {"Config", "COM", nullptr}};
+    for (const auto& [encoding, mark] :
+         {std::pair(TextEncoding::Utf16Le, "\xFF\xFE"), std::pair(TextEncoding::Utf16Be, "\xFE\xFF")}) {
+        const auto file = [&](const QString& text) {
+            return QByteArray(mark) + platform::encodeText(text, encoding);
+        };
+        for (const auto& w : writes) {
+            SCOPED_TRACE(std::string(mark[0] == '\xFF' ? "LE: " : "BE: ") + w.name);
+            writeFile(QStringLiteral("t.ini"), file(before));
+            for (const auto& other : others)
+                EXPECT_EQ(read(other.section, other.key, "missing", 100).toStdString(),
+                          other.value ? other.value : "missing");
+            EXPECT_TRUE(platform::ProfileSectionExists(QStringLiteral("Soft"), ini()));
+
+            ASSERT_TRUE(WritePrivateProfileString(text(w.section), text(w.key), text(w.value), ini()));
+            EXPECT_EQ(readFile(QStringLiteral("t.ini")), file(w.after));
+            EXPECT_EQ(read(w.section, w.key, "missing", 100).toStdString(), w.value);
+            for (const auto& other : others) {
+                if (QString::fromUtf8(other.key).compare(QString::fromUtf8(w.key), Qt::CaseInsensitive) !=
+                    0) {
+                    EXPECT_EQ(read(other.section, other.key, "missing", 100).toStdString(),
+                              other.value ? other.value : "missing")
+                        << other.key;
+                }
+            }
+        }
+        // Several writes in one rewrite end as the writes one by one.
+        writeFile(QStringLiteral("t.ini"), file(before));
+        ASSERT_TRUE(platform::WritePrivateProfileStrings(
+            {{QStringLiteral("Setting"), QStringLiteral("Language"), QStringLiteral("3")},
+             {QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("2")}},
+            ini()));
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+                  file(QStringLiteral("[Setting]\r\nChsFont=宋体\r\nLanguage=3\r\n\r\n[Soft]\r\nUpdate=1\r\n"
+                                      "[Config]\r\nCOM=2\r\n")));
+
+        // A file of nothing but its mark gets its first section right after the mark.
+        writeFile(QStringLiteral("t.ini"), mark);
+        ASSERT_TRUE(
+            WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), ini()));
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")), file(QStringLiteral("[S]\nk=v\n")));
+
+        // A file cut inside its last character is read, but not written: what a write added after the odd
+        // byte would be read in the wrong pairs.
+        const QByteArray cut = file(QStringLiteral("[S]\r\nk=1\r\nz=2")).chopped(1);
+        writeFile(QStringLiteral("t.ini"), cut);
+        EXPECT_EQ(read("S", "k", "", 100), QStringLiteral("1"));
+        EXPECT_FALSE(
+            WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"), ini()));
+        EXPECT_EQ(readFile(QStringLiteral("t.ini")), cut);
+    }
+}
+
 TEST_F(ProfileStrings, FailedWriteIsReportedAndChangesNothing) {
     const QString missingFolder = path(QStringLiteral("no/such/folder/t.ini"));
     EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),

@@ -11,12 +11,16 @@
 #include "platform/Dialogs.h"
 #include "support/LogCapture.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -310,12 +314,14 @@ TEST_F(FileCommands, DataFolderAndDefaultFileName) {
 
 TEST_F(FileCommands, FailedSaveLogsTheWritersReasonAndThePath) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("taken.KDat")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.KDat"))).constData(), 0666), 0);
     const struct {
         const char* name;
         QString target;
     } cases[] = {
         {"a missing folder", QStringLiteral("no/such/folder/x.KDat")},
         {"a folder in the file's place", QStringLiteral("taken.KDat")},
+        {"a FIFO in the file's place", QStringLiteral("pipe.KDat")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +341,19 @@ TEST_F(FileCommands, FailedSaveLogsTheWritersReasonAndThePath) {
         const QString reason = logged->mid(logged->indexOf(path(c.target)) + path(c.target).size() + 2);
         EXPECT_FALSE(reason.trimmed().isEmpty()) << logged->toStdString();
     }
+    EXPECT_EQ(platform::nodeAt(path(QStringLiteral("pipe.KDat"))), platform::NodeKind::Fifo);
+
+    // Opened, the FIFO is refused with the message of a file that cannot be read, and the log says why.
+    const test::FifoWatch watch({path(QStringLiteral("pipe.KDat"))});
+    const test::LogCapture log("kr.showerr");
+    dialogs().reset();
+    dialogs().queueAnswer(Dialogs::vbOK);
+    filecmd::OpenFile(view, path(QStringLiteral("pipe.KDat")));
+    EXPECT_EQ(shownTexts(), QStringList{gstrSoftFace[83]});
+    EXPECT_TRUE(log.messages().join(u'\n').contains(path(QStringLiteral("pipe.KDat")) +
+                                                    QStringLiteral(": a FIFO, not a plain file")))
+        << log.messages().join(u'\n').toStdString();
+    EXPECT_FALSE(watch.opened()) << "opened the FIFO";
 }
 
 TEST_F(FileCommands, DialogTitlesComeFromTheMenuCaptionsWithoutAccessKeys) {

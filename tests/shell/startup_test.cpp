@@ -13,10 +13,15 @@
 #include "platform/Desktop.h"
 #include "shell/FrmSplash.h"
 #include "shell/MdifrmMain.h"
+#include "support/LogCapture.h"
+#include "support/SpecialFiles.h"
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -195,6 +200,30 @@ TEST_F(StartUp, SplashWithoutItsPictureShowsTheProgramName) {
     frmSplash().tmrSoftInit_Timer();
     EXPECT_FALSE(isLoaded<FrmSplash>());
     EXPECT_TRUE(mdifrmMain().isVisible());
+}
+
+// A FIFO where the settings file or the splash picture should be would keep a reader waiting for a writer,
+// with no window shown. The program starts on the defaults instead, and the debug log says why.
+TEST_F(StartUp, AFifoInThePlaceOfTheSettingsFileOrTheSplashPictureStartsOnTheDefaults) {
+    const QString settings = path(QStringLiteral("torvash.def"));
+    const QString picture = path(QStringLiteral("Vespo_CHT_3.jpg")); // the default language's
+    QFile::remove(settings);
+    for (const QString& fifo : {settings, picture})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const test::FifoWatch watch({settings, picture});
+    const test::LogCapture log("kr.showerr");
+
+    ASSERT_TRUE(startProgram());
+
+    EXPECT_TRUE(mdifrmMain().isVisible());
+    EXPECT_EQ(gintLanguage, 2);
+    EXPECT_FALSE(watch.opened()) << "opened a FIFO";
+    EXPECT_TRUE(modShowErr::recordedTags().contains(QStringLiteral("frmSplash->Form_Load")));
+    EXPECT_TRUE(log.messages().contains(QStringLiteral("failure in frmSplash->Form_Load - ") + settings +
+                                        QStringLiteral(": a FIFO, not a plain file")))
+        << log.messages().join(u'\n').toStdString();
+    for (const QString& fifo : {settings, picture})
+        EXPECT_EQ(platform::nodeAt(fifo), platform::NodeKind::Fifo);
 }
 
 } // namespace

@@ -2,21 +2,22 @@
 //   kr_make_data_templates <description> <output folder>
 #include "chdata/DataTemplates.h"
 #include "chdata/PayloadDescription.h"
+#include "platform/PlainFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
 namespace {
 
+// The description names a few hundred fields; no sound one comes near this.
+constexpr qint64 kDescriptionMaxSize = 1024 * 1024;
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-    return false;
+    const platform::FileOutcome written = platform::WritePlainFile(path, bytes);
+    if (!written.ok())
+        std::fprintf(stderr, "%s\n", qPrintable(written.text(path)));
+    return written.ok();
 }
 
 } // namespace
@@ -26,12 +27,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <description> <output folder>\n", argv[0]);
         return 2;
     }
-    QFile description(QString::fromLocal8Bit(argv[1]));
-    if (!description.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(description.errorString()));
+    const QString descriptionPath = QString::fromLocal8Bit(argv[1]);
+    const platform::FileRead description = platform::ReadPlainFile(descriptionPath, kDescriptionMaxSize);
+    if (!description.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(description.text(descriptionPath)));
         return 1;
     }
-    const auto parsed = datatemplate::ParsePayloadDescription(QString::fromUtf8(description.readAll()));
+    const auto parsed = datatemplate::ParsePayloadDescription(QString::fromUtf8(description.bytes));
     if (!parsed.payload) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(parsed.error));
         return 1;

@@ -3,10 +3,9 @@
 // The output defines `std::span<const carried::Version> carried::<function>()` (factory/CarriedFirmware.h).
 // A file that is not a sound version stops the build with the reason and the file's name.
 #include "factory/FirmwareSource.h"
+#include "platform/PlainFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,12 +66,14 @@ int main(int argc, char** argv) {
 
     std::vector<firmwaresource::Version> versions;
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        // A converter output file: the longest HEX file the loader takes, with a statement around each line.
+        constexpr qint64 kOutputFileMaxSize = 16 * 1024 * 1024;
+        const platform::FileRead file = platform::ReadPlainFile(path, kOutputFileMaxSize);
+        if (!file.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(file.text(path)));
             return 1;
         }
-        const auto reading = firmwaresource::Read(file.readAll());
+        const auto reading = firmwaresource::Read(file.bytes);
         if (!reading.version) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(reading.error));
             return 1;
@@ -90,9 +91,8 @@ int main(int argc, char** argv) {
 
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QByteArray text = source(versions, QByteArray(argv[2]), files);
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(output), qPrintable(out.errorString()));
+    if (const platform::FileOutcome written = platform::WritePlainFile(output, text); !written.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(written.text(output)));
         return 1;
     }
     return 0;
