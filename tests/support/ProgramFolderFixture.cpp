@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace test {
 
@@ -37,7 +38,9 @@ QString ProgramFolderTest::path(const QString& name) const {
 }
 
 void ProgramFolderTest::copyShipped(const QString& name) {
-    const QString source = QDir(QStringLiteral(KR_SHIPPED_DIR)).filePath(name);
+    const QString kept = QDir(QStringLiteral(KR_RESOURCES_DIR)).filePath(name);
+    const QString source =
+        QFileInfo(kept).isFile() ? kept : QDir(QStringLiteral(KR_SHIPPED_DIR)).filePath(name);
     ASSERT_TRUE(QFile::copy(source, path(name))) << "cannot copy " << source.toStdString();
     QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -21,7 +21,8 @@ protected:
     QString folder() const { return programDir_.path(); }
     QString home() const { return homeDir_.path(); }
     QString path(const QString& name) const;
-    // Copies a file shipped with the program (the build's output folder) into the program folder.
+    // Copies a file shipped with the program into the program folder: from the sources when it is kept there
+    // (the settings file beside a built program is that program's own), else from the build's output folder.
     void copyShipped(const QString& name);
     void writeFile(const QString& name, const QByteArray& bytes);
     QByteArray readFile(const QString& name) const;
