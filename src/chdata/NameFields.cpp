@@ -122,10 +122,7 @@ void PowerOnMsgToSave(const QString& lineA, const QString& lineB) {
 }
 
 QString PowerOnMsgText(const FlashImage& image, int line) {
-    QString text = NameCodesText(image.data() + dataarea::powerOnMsgLine(line), dataarea::kNameLength);
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    return vb::RTrim(NameCodesText(image.data() + dataarea::powerOnMsgLine(line), dataarea::kNameLength));
 }
 
 QString PowerOnMsgText(int line) {

@@ -2,6 +2,7 @@
 
 #include "charset/modGbkHanZi.h"
 #include "chdata/DataAreaMap.h"
+#include "platform/vb.h"
 
 #include <algorithm>
 
@@ -26,9 +27,7 @@ QString RadioCodeText(const uint8_t* bytes, int count) {
     QString text;
     for (int i = 0; i < count; ++i)
         text += modGbkHanZi::CodeText(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    return vb::RTrim(text);
 }
 
 std::vector<uint16_t> RadioCodesFromText(const QString& text, int count) {

@@ -177,11 +177,7 @@ QString vsfgGridPhoneBook_AfterEdit(FlashImage& image, int row, int col, const Q
         return text;
     const QString padded = text + QString(kPhoneBookPadding, QLatin1Char(' '));
     if (col == kPhoneBookNumberCol) {
-        QString number = modChMem::DelInvalidChar(padded, 0);
-        while (number.startsWith(QLatin1Char(' ')))
-            number.remove(0, 1);
-        while (number.endsWith(QLatin1Char(' ')))
-            number.chop(1);
+        const QString number = vb::Trim(modChMem::DelInvalidChar(padded, 0));
         modChMem::DtmfFieldToSave(image, dataarea::phoneBookNumber(row), dataarea::kDtmfLongLength, number);
         return modChMem::PhoneBookCallIdText(image, row);
     }

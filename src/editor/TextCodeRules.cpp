@@ -71,12 +71,6 @@ QString TextBoxShown(const FlashImage& image, int index) {
 
 namespace {
 
-QString withoutTrailingSpaces(QString text) {
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 // The message and power-on lines are shown again from the image without trailing spaces, so a space typed
 // at the end of a line would vanish before the next character could follow it. Trailing spaces store the
 // same codes as the padding after a text, so a line whose text differs from the one shown only by them
@@ -85,7 +79,7 @@ void keepTypedTrailingSpaces(const std::array<QString, kTextBoxCount>& typed, Te
     for (int i = 0; i < kTextBoxCount; ++i) {
         const BoxKind kind = kTextBoxes[i].kind;
         if ((kind == BoxKind::MessageLine || kind == BoxKind::PowerOnMsg) &&
-            withoutTrailingSpaces(typed[i]) == boxes.text[i])
+            vb::RTrim(typed[i]) == boxes.text[i])
             boxes.text[i] = typed[i];
     }
 }

@@ -163,6 +163,21 @@ QString Format(double value, const QString& pattern) {
     return result;
 }
 
+QString RTrim(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString Trim(QString text) {
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    return RTrim(text.mid(begin));
+}
+
 QString Hex(uint32_t value) {
     return QString::number(value, 16).toUpper();
 }

@@ -58,6 +58,11 @@ std::optional<int32_t> toInt32(const QString& text);
 // '#' shows one only when needed; the value is rounded half away from zero to the pattern's decimals.
 QString Format(double value, const QString& pattern);
 
+// The text without its trailing spaces (RTrim), or without leading and trailing spaces (Trim). Only the
+// space character counts, not tabs or other white space.
+QString RTrim(QString text);
+QString Trim(QString text);
+
 // Upper-case hexadecimal without leading zeros ("A5", "0"), as Hex() gives it.
 QString Hex(uint32_t value);
 // Exactly two upper-case hexadecimal digits.

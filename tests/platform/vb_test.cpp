@@ -92,6 +92,28 @@ TEST(VbConversions, TextToIntegerFailsOrDeclinesOnBadText) {
     EXPECT_EQ(toInt32(QStringLiteral("3000000000")), std::nullopt);
 }
 
+// Only spaces go: a tab or a full-width space is text the radio's fields keep.
+TEST(VbConversions, TrimTakesOffSpacesOnly) {
+    struct Case {
+        const char* text;
+        const char* rtrim;
+        const char* trim;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {"  a b  ", "  a b", "a b"},
+        {"a\t ", "a\t", "a\t"},
+        {"\ta ", "\ta", "\ta"},
+        {" \u3000x\u3000 ", " \u3000x\u3000", "\u3000x\u3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(vb::RTrim(QString::fromUtf8(c.text)), QString::fromUtf8(c.rtrim));
+        EXPECT_EQ(vb::Trim(QString::fromUtf8(c.text)), QString::fromUtf8(c.trim));
+    }
+}
+
 TEST(VbConversions, FormatPatterns) {
     const struct {
         double value;
