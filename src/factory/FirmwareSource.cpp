@@ -11,8 +11,6 @@ namespace firmwaresource {
 
 namespace {
 
-// The language of the factory's texts.
-constexpr int kSimplifiedChinese = 1;
 constexpr int kVersionsPerModel = firmware::kRowLast - firmware::kVersionRowFirst + 1;
 // More digits than any model code, version or line index of the catalogue has.
 constexpr int kMostDigits = 6;
@@ -120,7 +118,7 @@ Reading Read(const QByteArray& file) {
         v.name = heads.front().name;
     const firmware::VersionCheck check = firmware::CheckVersion(v.model, v.version, v.lines);
     if (!check.ok())
-        return {std::nullopt, check.text(kSimplifiedChinese), check};
+        return {std::nullopt, check.text(kFactoryLanguage), check};
     return {std::move(v), {}, check};
 }
 

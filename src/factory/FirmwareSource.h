@@ -27,6 +27,9 @@
 
 namespace firmwaresource {
 
+// The language of the factory's texts: simplified Chinese, whatever the interface's.
+inline constexpr int kFactoryLanguage = 1;
+
 struct Version {
     int model = 0;
     QString name; // from the procedures' heads; empty when the converter knew no name for the code

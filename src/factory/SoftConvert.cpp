@@ -15,8 +15,6 @@ namespace softconvert {
 
 namespace {
 
-const QString kEndRecord = QStringLiteral(":00000001FF");
-constexpr int kSimplifiedChinese = 1;
 // The first fill procedure stores lines 0 to 2000, the second the lines after them.
 constexpr int kFirstProcedureLast = 2000;
 constexpr int kDayByte = 0x1C22;
@@ -53,7 +51,7 @@ QString Reading::text(const QString& path) const {
     case TooLarge:
         return fromUtf8("文件 %1 不是可用的 HEX 文件：%2").arg(path, detail);
     case NotSendable:
-        return fromUtf8("文件 %1 不能转化：%2").arg(path, check.text(kSimplifiedChinese));
+        return fromUtf8("文件 %1 不能转化：%2").arg(path, check.text(firmwaresource::kFactoryLanguage));
     }
     return {};
 }
@@ -62,15 +60,14 @@ Reading ReadHexFile(const QString& path) {
     Reading r;
     const platform::FileRead read = platform::ReadPlainFile(path, kHexFileMaxSize);
     if (!read.ok()) {
-        r.problem =
-            read.problem == platform::FileProblem::TooLarge ? Reading::TooLarge : Reading::Unreadable;
+        r.problem = read.problem == platform::FileProblem::TooLarge ? Reading::TooLarge : Reading::Unreadable;
         r.detail = rawtext::fileRefusal(read);
         return r;
     }
 
     // The lines up to the end record, as the converter writes them out; the check refuses any other end.
     const QStringList lines = modGridFlash::SplitHexText(read.bytes);
-    const qsizetype end = lines.indexOf(kEndRecord);
+    const qsizetype end = lines.indexOf(firmware::kEndRecord);
     r.lines = end < 0 ? lines : lines.mid(0, end + 1);
     FlashImage loaded{};
     if (modGridFlash::LoadHexLines(r.lines, kFlashSize - 1, loaded).ok())

@@ -3,16 +3,11 @@
 #include "common/MemoryImages.h"
 #include "common/modSoftFace.h"
 #include "link/FirmwareCatalog.h"
+#include "platform/vb.h"
 
 namespace firmware {
 
 namespace {
-
-const QString kEndRecord = QStringLiteral(":00000001FF");
-
-QString hexDigits(uint8_t b) {
-    return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 QString text(int language, const char* simplified, const char* traditional, const char* english) {
     return QString::fromUtf8(modSoftFace::ByLanguage(language, simplified, traditional, english));
@@ -62,7 +57,7 @@ VersionCheck CheckVersion(int model, int version, std::span<const QString> lines
     std::array<uint8_t, kStampBytes> bytes{};
     for (int i = 0; i < kStampBytes; ++i) {
         bytes[i] = image[kStampAddr + i];
-        c.loaded += hexDigits(bytes[i]);
+        c.loaded += vb::Hex2(bytes[i]);
     }
     if (c.stamp != c.loaded)
         return verdict(VersionCheck::StampNotLoaded);

@@ -26,6 +26,9 @@
 
 namespace firmware {
 
+// The end record, as every version's last line is written.
+inline const QString kEndRecord = QStringLiteral(":00000001FF");
+
 // A line that begins so is the 16-byte record at 0x1C20, whose first five data bytes are the stamp.
 inline const QString kStampRecordHead = QStringLiteral(":101C2000");
 constexpr int kStampDigits = 10;
