@@ -1,11 +1,14 @@
 #include "platform/PlainFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +35,14 @@ NodeKind kindOf(mode_t mode) {
 
 QString systemText(int number) {
     return QString::fromLocal8Bit(std::strerror(number));
+}
+
+// A write refused or failed, with the system's words or what stands at the path.
+FileOutcome writeFailed(const QString& reason) {
+    FileOutcome out;
+    out.problem = FileProblem::Failed;
+    out.reason = reason;
+    return out;
 }
 
 // The outcome of a failed stat or open.
@@ -165,25 +176,78 @@ FileRead ReadPlainFile(const QString& path, qint64 maxSize) {
 }
 
 FileOutcome WritePlainFile(const QString& path, const QByteArray& bytes) {
-    // The temporary file's rename would replace whatever stands at the path.
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+    QByteArray target = name;
+    std::optional<mode_t> keptMode;
+    if (::stat(name.constData(), &st) == 0) {
+        // The temporary file's rename would replace whatever stands at the path.
         if (const FileOutcome existing = judge(st, -1); !existing.ok())
             return existing;
+        // Through a link the file it points to is replaced, in its own folder, and the link stays.
+        char* real = ::realpath(name.constData(), nullptr);
+        if (!real)
+            return writeFailed(systemText(errno));
+        target = real;
+        std::free(real);
+        // A file the user made read-only is not replaced behind that.
+        if (::access(target.constData(), W_OK) != 0)
+            return writeFailed(systemText(errno));
+        keptMode = st.st_mode & 07777;
+    } else if (const int number = errno; number != ENOENT) {
+        // A link loop, a path through something that is not a folder, a folder the user may not search:
+        // the path names no file that could be replaced.
+        return writeFailed(systemText(number));
+    } else if (struct stat link{}; ::lstat(name.constData(), &link) == 0) {
+        return writeFailed(QStringLiteral("a symbolic link that points to nothing"));
+    }
+
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray base = target.mid(slash + 1);
+    int fd = -1;
+    QByteArray temp;
+    // Created with the default mode the user's umask trims, as any new file of the program's is.
+    std::random_device draw;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder + "/." + base + '.' + QByteArray::number(draw(), 36) + QByteArray::number(draw(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return writeFailed(systemText(errno));
+
+    // Every step is checked before the rename: a full disk or a file-size limit may first show in the
+    // write, the sync or the close, and a short file must never take the old one's place.
+    int failure = 0;
+    if (keptMode && ::fchmod(fd, *keptMode) != 0)
+        failure = errno;
+    for (qsizetype done = 0; !failure && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            failure = n < 0 ? errno : EIO;
+        else
+            done += n;
+    }
+    if (!failure && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && !failure)
+        failure = errno;
+    if (!failure && ::rename(temp.constData(), target.constData()) != 0)
+        failure = errno;
+    if (failure) {
+        ::unlink(temp.constData());
+        return writeFailed(systemText(failure));
+    }
+    // The new name is made durable too; the file stands complete whatever this gives.
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
     }
     FileOutcome out;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        out.problem = FileProblem::Failed;
-        out.reason = file.errorString();
-        file.cancelWriting();
-        return out;
-    }
-    if (!file.commit()) {
-        out.problem = FileProblem::Failed;
-        out.reason = file.errorString();
-        return out;
-    }
     out.node = NodeKind::PlainFile;
     return out;
 }

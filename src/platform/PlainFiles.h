@@ -45,9 +45,12 @@ struct FileRead : FileOutcome {
 // The whole file, when it is a plain file of at most maxSize bytes.
 FileRead ReadPlainFile(const QString& path, qint64 maxSize);
 
-// Replaces the file whole with the bytes, through a temporary file renamed into place, so that a failed
-// write leaves what stood there. Refused, and what stands there left as it is, when the path holds anything
-// but a plain file; through a link, the file it points to is replaced.
+// Replaces the file whole with the bytes, through a temporary file in its folder that is written, synced and
+// closed, each step checked, before it is renamed into place: either the new bytes stand complete, or the
+// outcome says why not and what stood there is left byte for byte, with no temporary file beside it. The
+// file keeps its permissions. Refused, and what stands there left as it is, when the path holds anything but
+// a plain file or does not resolve (a link loop, a link to nothing); through a link, the file it points to
+// is replaced.
 FileOutcome WritePlainFile(const QString& path, const QByteArray& bytes);
 
 // The English name of a kind of node ("a FIFO"), as FileOutcome::text uses it.

@@ -14,6 +14,9 @@ namespace platform {
 
 namespace {
 
+// The largest shipped file copied: a help file is the largest of them.
+constexpr qint64 kShippedFileMaxSize = 64 * 1024 * 1024;
+
 QString& overrideFolder() {
     static QString folder;
     return folder;
@@ -30,9 +33,13 @@ QString seededUserFolder(const QString& shippedFrom) {
     for (const QString& name : shippedFileNames()) {
         const QString target = QDir(folder).filePath(name);
         const QString source = QDir(shippedFrom).filePath(name);
-        // Copying reads the source: a FIFO or a device beside the executable would keep the start waiting.
-        if (!QFileInfo::exists(target) && isPlainFile(source))
-            QFile::copy(source, target);
+        if (QFileInfo::exists(target))
+            continue;
+        // Only a plain file is read, so a FIFO or a device beside the executable cannot keep the start
+        // waiting; and the copy either stands whole or not at all, so a full disk leaves no cut settings file
+        // to start from next time.
+        if (const FileRead read = ReadPlainFile(source, kShippedFileMaxSize); read.ok())
+            WritePlainFile(target, read.bytes);
     }
     return folder;
 }

@@ -6,8 +6,11 @@
 #include "platform/PlainFiles.h"
 #include "support/SpecialFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,24 @@ TEST_F(PlainFiles, MissingFilesAndFoldersAreToldApart) {
     EXPECT_EQ(platform::WritePlainFile(path(QStringLiteral("no-folder/file")), "x").problem,
               FileProblem::Failed);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("no-folder"))));
+}
+
+// A link that does not resolve names no file the write could replace: it is refused and stays as it was.
+TEST_F(PlainFiles, ALinkThatDoesNotResolveIsNotReplaced) {
+    const QString loop = path(QStringLiteral("loop.KDat"));
+    const QString dangling = path(QStringLiteral("dangling.KDat"));
+    ASSERT_EQ(::symlink("loop.KDat", QFile::encodeName(loop).constData()), 0);
+    ASSERT_EQ(::symlink("none.KDat", QFile::encodeName(dangling).constData()), 0);
+    for (const QString& at : {loop, dangling}) {
+        SCOPED_TRACE(at.toStdString());
+        const platform::FileOutcome written = platform::WritePlainFile(at, "data");
+        EXPECT_EQ(written.problem, FileProblem::Failed);
+        EXPECT_FALSE(written.reason.isEmpty());
+        EXPECT_TRUE(QFileInfo(at).isSymLink());
+    }
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("dangling.KDat"), QStringLiteral("loop.KDat")}));
 }
 
 // A file beyond the bound is refused from its size alone: a sparse file of any size costs no read.

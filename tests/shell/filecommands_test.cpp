@@ -4,11 +4,16 @@
 #include "chdata/DataAreaPayload.h"
 #include "chdata/DataTemplates.h"
 #include "common/MemoryImages.h"
+#include "common/SettingsKeys.h"
 #include "common/mdimoduMain.h"
+#include "common/modMain.h"
 #include "common/modShowErr.h"
 #include "common/modSoftFace.h"
+#include "factory/SoftConvert.h"
 #include "link/modCommun.h"
 #include "platform/Dialogs.h"
+#include "shell/LanguageSwitch.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/SpecialFiles.h"
@@ -17,6 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -354,6 +362,66 @@ TEST_F(FileCommands, FailedSaveLogsTheWritersReasonAndThePath) {
                                                     QStringLiteral(": a FIFO, not a plain file")))
         << log.messages().join(u'\n').toStdString();
     EXPECT_FALSE(watch.opened()) << "opened the FIFO";
+}
+
+// A disk that fills up part-way through a write: every file written below is larger than the room left, so
+// the write fails after its first bytes. Each writer then fails as it does for a folder it may not write to,
+// the old file stays byte for byte, and nothing is left beside it.
+TEST_F(FileCommands, AWriteTheDiskCutsShortFailsAndKeepsTheOldFile) {
+    constexpr long kRoom = 4096;
+    const QString systemReason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    WriteDatFile(QStringLiteral("mine.KDat"), PatternPayload(9));
+    copyShipped(settings::kSettingsFileName);
+    writeFile(QStringLiteral("SoftConvert.txt"), "an earlier conversion\r\n");
+    const QString otherLanguage = settings::readText(settings::Language) == QStringLiteral("1")
+                                      ? QStringLiteral("2")
+                                      : QStringLiteral("1");
+
+    const struct {
+        const char* name;
+        QString file;
+        std::function<QString()> write; // runs in the child: what the user is told, and what became current
+        QString expected;
+    } cases[] = {
+        {"Save As over an existing channel file", QStringLiteral("mine.KDat"),
+         [&] {
+             dialogs().queueSaveFile(path(QStringLiteral("mine.KDat")));
+             dialogs().queueAnswer(Dialogs::vbOK);
+             filecmd::SaveAsFile(view);
+             return shownTexts().join(u'|') + QStringLiteral(" current:") +
+                    (gstrCurFile == gstrDefFile ? QStringLiteral("kept") : gstrCurFile);
+         },
+         gstrSoftFace[86] + QStringLiteral(" current:kept")},
+        {"the language switch", settings::kSettingsFileName,
+         [&] {
+             const bool notStored = langswitch::StoreLanguageAndRestart(otherLanguage.toShort()) ==
+                                    langswitch::SwitchResult::NotStored;
+             return QStringLiteral("not stored:%1 told:%2 restarts:%3")
+                 .arg(notStored)
+                 .arg(dialogs().prompts().size())
+                 .arg(desktop.restarts);
+         },
+         QStringLiteral("not stored:1 told:0 restarts:0")},
+        {"the converter's output", QStringLiteral("SoftConvert.txt"),
+         [&] {
+             return softconvert::WriteOutput(path(QStringLiteral("SoftConvert.txt")), QByteArray(20000, 'x'));
+         },
+         systemReason},
+    };
+    const auto entries = [&] {
+        return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray old = readFile(c.file);
+        const QStringList before = entries();
+
+        EXPECT_EQ(test::inChildWithFileSizeLimit(kRoom, c.write), c.expected);
+        const QByteArray now = readFile(c.file);
+        EXPECT_TRUE(now == old) << "the old file is now " << now.size() << " bytes, was " << old.size();
+        EXPECT_EQ(entries(), before);
+    }
 }
 
 TEST_F(FileCommands, DialogTitlesComeFromTheMenuCaptionsWithoutAccessKeys) {
