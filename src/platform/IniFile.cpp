@@ -327,11 +327,15 @@ QByteArray rewritten(const ParsedFile& file, const QString& section, const QStri
 }
 
 // A GBK file stays GBK: when the bytes left after a write would pass for UTF-8 and mean something else read
-// so (the write took away the only bytes that were not UTF-8), the file gets GB18030's byte-order mark.
+// so (the write took away the only bytes that were not UTF-8), the file gets GB18030's byte-order mark. It
+// takes the place of a UTF-8 mark, which could no longer say that the rest is GBK.
 QByteArray keptInEncoding(QByteArray out, TextEncoding encoding) {
-    if (encoding == TextEncoding::Gbk && detectEncoding(out) == TextEncoding::Utf8 &&
-        decodeTextAs(out, TextEncoding::Utf8) != decodeTextAs(out, TextEncoding::Gbk))
-        out.prepend(kGbkByteOrderMark);
+    if (encoding != TextEncoding::Gbk || detectEncoding(out) != TextEncoding::Utf8)
+        return out;
+    const qsizetype mark = byteOrderMarkLength(out, TextEncoding::Utf8);
+    const QByteArray text = out.mid(mark);
+    if (decodeTextAs(text, TextEncoding::Utf8) != decodeTextAs(text, TextEncoding::Gbk))
+        out = kGbkByteOrderMark + text;
     return out;
 }
 
@@ -385,6 +389,9 @@ bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QStrin
     // synced to disk.
     if (existed && out == *existing)
         return true;
+    // A file the reader would refuse would read as all defaults from then on, and refuse every later write.
+    if (out.size() > kProfileFileMaxSize)
+        return false;
 
     return WritePlainFile(path, out).ok();
 }

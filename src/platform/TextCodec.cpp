@@ -64,7 +64,8 @@ qsizetype byteOrderMarkLength(const QByteArray& bytes, TextEncoding encoding) {
     case TextEncoding::Utf8:
         return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     case TextEncoding::Gbk:
-        return bytes.startsWith(kGbkByteOrderMark) ? 4 : 0;
+        // A UTF-8 mark stays a mark when one byte further on is not UTF-8: it is never text.
+        return bytes.startsWith(kGbkByteOrderMark) ? 4 : bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     case TextEncoding::Utf16Le:
         return bytes.startsWith("\xFF\xFE") ? 2 : 0;
     case TextEncoding::Utf16Be:

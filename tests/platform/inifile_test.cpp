@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
@@ -281,6 +282,28 @@ TEST_F(ProfileStrings, GbkFileKeepsItsEncodingWhenAWriteLeavesItLookingLikeUtf8)
     EXPECT_EQ(readFile(QStringLiteral("t.ini")), QByteArray("[S]\nA=y\nB=x\n"));
 }
 
+// A UTF-8 mark stays a mark when a byte further on is not UTF-8: the first section is found, a write keeps
+// the mark, and should the write take away the only such byte, the file's GBK reading still holds.
+TEST_F(ProfileStrings, AUtf8MarkIsNeverTextWhateverFollowsIt) {
+    writeFile(QStringLiteral("t.ini"), "\xEF\xBB\xBF[Setting]\r\n; \xFF\r\nLanguage=1\r\n");
+    EXPECT_EQ(read("Setting", "Language", "x", 9), QStringLiteral("1"));
+    EXPECT_TRUE(platform::ProfileSectionExists(QStringLiteral("Setting"), ini()));
+    ASSERT_TRUE(platform::WritePrivateProfileStrings(
+        {{QStringLiteral("Setting"), QStringLiteral("Language"), QStringLiteral("3")},
+         {QStringLiteral("Setting"), QStringLiteral("COM"), QStringLiteral("4")}},
+        ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")),
+              QByteArray("\xEF\xBB\xBF[Setting]\r\n; \xFF\r\nLanguage=3\r\nCOM=4\r\n"));
+
+    // "\xC3\xA9" is one character in UTF-8 and another in GBK, read as GBK while "\xFF" stands.
+    writeFile(QStringLiteral("t.ini"), "\xEF\xBB\xBF[S]\nA=\xC3\xA9\nB=\xFF\n");
+    const QString gbkReading = read("S", "A", "", 100);
+    ASSERT_TRUE(
+        WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("x"), ini()));
+    EXPECT_EQ(read("S", "A", "", 100), gbkReading);
+    EXPECT_EQ(read("S", "B", "", 100), QStringLiteral("x"));
+}
+
 TEST_F(ProfileStrings, WriteOfTheValueAlreadyThereLeavesTheFileAlone) {
     const QByteArray before("[Setting]\r\nFreBandFre0=136.00000\r\n[Soft]\r\nUpdate=0\r\n");
     writeFile(QStringLiteral("t.ini"), before);
@@ -492,6 +515,24 @@ TEST_F(ProfileStrings, FailedWriteIsReportedAndChangesNothing) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("adir")));
     EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
                                            path(QStringLiteral("adir"))));
+}
+
+// A file the reader refuses would read as all defaults and refuse every later write: such a write is refused.
+TEST_F(ProfileStrings, WriteThatWouldOutgrowTheReadersBoundIsRefused) {
+    const QByteArray head("[Setting]\nLanguage=1\n;");
+    const QByteArray before =
+        head + QByteArray(platform::kProfileFileMaxSize - head.size() - 100, 'c') + QByteArray("\n");
+    writeFile(QStringLiteral("t.ini"), before);
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("Setting"), QStringLiteral("Tail"),
+                                           QString(200, QLatin1Char('v')), ini()));
+    EXPECT_EQ(readFile(QStringLiteral("t.ini")), before);
+    EXPECT_EQ(read("Setting", "Language", "x", 9), QStringLiteral("1"));
+
+    // Up to the bound itself it is written.
+    const QString fits(platform::kProfileFileMaxSize - before.size() - QByteArray("Tail=\n").size(), u'v');
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Setting"), QStringLiteral("Tail"), fits, ini()));
+    EXPECT_EQ(QFileInfo(ini()).size(), platform::kProfileFileMaxSize);
+    EXPECT_EQ(read("Setting", "Language", "x", 9), QStringLiteral("1"));
 }
 
 TEST(TextCodec, AnsiWidthAndCut) {
