@@ -18,7 +18,10 @@ QScrollArea* Scrolling(QWidget* content);
 // and moves it into that area where it reaches out of it.
 void FitToScreen(QWidget* window, QSize wanted);
 
-// Fits the window to its size hint when it is first shown, when its controls have their final fonts.
+// Fits the window to its size hint when it is first shown, when its controls have their final fonts, and
+// again once a window manager has put its frame around it.
 void FitWhenFirstShown(QWidget* window);
+// The same with a size of the window's own, which it keeps where the screen is large enough.
+void FitWhenFirstShown(QWidget* window, QSize wanted);
 
 } // namespace screenfit
