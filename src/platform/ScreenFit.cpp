@@ -129,10 +129,6 @@ void FitToScreen(QWidget* window, QSize wanted) {
         window->move(left, top);
 }
 
-void FitWhenFirstShown(QWidget* window) {
-    new FirstShowFit(window, QSize());
-}
-
 void FitWhenFirstShown(QWidget* window, QSize wanted) {
     new FirstShowFit(window, wanted);
 }
