@@ -67,7 +67,7 @@ void FrmChMem::vsfgGridCh_Click() {
         gridcells::SetToneBoxBackColor(*cboGridChCtdcs, rowColor);
         grid.setBackColorSel(EditSelColor());
         grid.setEditMode(ClickEditMode(c));
-        cboGridChCtdcs->hide();
+        HideToneBox();
 
         const auto& channel = glngChInfo[r - 1];
         if (channel[kColRxFre] == kNoFrequency) {

@@ -75,7 +75,7 @@ public:
     // Save, Save As and Write before they act.
     void cboGridChCtdcs_LostFocus();
     // Hides the tone box and forgets the cell it stood over, so that nothing typed into it before can reach
-    // another channel later (the table is being reloaded or cleared).
+    // another channel later (the table is being reloaded or cleared). The keyboard goes back to the grid.
     void HideToneBox();
 
     // --- Band limits, group buttons, model and range boxes (BandHeader.cpp) ---

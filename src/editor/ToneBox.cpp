@@ -44,6 +44,13 @@ void FrmChMem::HideToneBox() {
     // Forgotten before the box goes: hiding it may take the focus from it, which must commit nothing.
     glngCtdcsRow = 0;
     glngCtdcsCol = 0;
+    // The keys typed next must act where the user sees them: on the grid, at its current cell (the one the
+    // box stood on, or where Tab moved it). Left on the hidden box, they would change its text unseen; and
+    // hiding the focused box would make Qt pass the focus on as a Tab, which the grid takes as one more
+    // step.
+    QWidget* const focused = cboGridChCtdcs->window()->focusWidget();
+    if (vsfgGridCh->isVisible() && (focused == cboGridChCtdcs || cboGridChCtdcs->isAncestorOf(focused)))
+        vsfgGridCh->setFocus(Qt::OtherFocusReason);
     cboGridChCtdcs->hide();
 }
 

@@ -16,6 +16,7 @@
 #include "common/mdimoduMain.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/ScreenFit.h"
 #include "platform/VbColor.h"
 #include "platform/WidgetDialogs.h"
 #include "platform/vb.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,6 +43,7 @@ constexpr int kPageColumns = 8;
 constexpr int kCellWidthTwips = 420;
 constexpr int kLabelWidthTwips = 750;
 constexpr int kAutoWrDefaultMs = 1500;
+constexpr QSize kWindowSize(1120, 760);
 
 // Page boxes a write locks: the boot area and the pages no sequence moves.
 bool lockedWhileWriting(int page) {
@@ -98,10 +101,18 @@ FrmMain::FrmMain() {
     right->addWidget(sstabData, 1);
     right->addLayout(status);
     right->addWidget(lblComReason);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
-    resize(1120, 760);
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    // On a screen smaller than the window the contents scroll, so the status lines under the grids, the
+    // only place where a failed write is told, can be brought into view.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screenfit::Scrolling(content));
+    // It opens at its own size as far as the screen's free area allows.
+    resize(kWindowSize);
+    screenfit::FitWhenFirstShown(this, kWindowSize);
 
     connectHandlers();
     connectLink();

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -45,21 +46,55 @@ private:
     }
 };
 
-// Fits its window at the window's first show, then goes.
+// The room the window manager's frame takes around the window.
+QSize frameOf(const QWidget* window) {
+    return window->frameGeometry().size() - window->size();
+}
+
+// Fits its window at the window's first show, to the given size or, without one, to the window's size
+// hint. A window manager puts its frame around a window only after the window is shown, so the first fit
+// may not know the frame: should the frame turn out otherwise before the window is first on the screen,
+// the window is fitted again. Then the helper goes.
 class FirstShowFit final : public QObject {
 public:
-    explicit FirstShowFit(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    FirstShowFit(QWidget* window, QSize wanted) : QObject(window), window_(window), wanted_(wanted) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->removeEventFilter(this);
-            FitToScreen(window, window->sizeHint());
-            deleteLater();
+        const QEvent::Type type = event->type();
+        if (watched == window_ && type == QEvent::Show) {
+            window_->removeEventFilter(this);
+            fit();
+            // The platform's window, made for the show, hears of the frame.
+            if (QWindow* handle = window_->windowHandle())
+                handle->installEventFilter(this);
+            else
+                deleteLater();
+        } else if (watched == window_->windowHandle() &&
+                   (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose)) {
+            const bool framed = frameOf(window_) != frame_;
+            if (framed)
+                fit();
+            // Later changes of the frame (a maximised window without one) are the user's doing.
+            if (framed || (type == QEvent::Expose && window_->windowHandle()->isExposed())) {
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
         }
         return false;
     }
+
+private:
+    void fit() {
+        frame_ = frameOf(window_);
+        FitToScreen(window_, wanted_.isValid() ? wanted_ : window_->sizeHint());
+    }
+
+    QWidget* window_;
+    QSize wanted_;
+    QSize frame_;
 };
 
 } // namespace
@@ -94,8 +129,8 @@ void FitToScreen(QWidget* window, QSize wanted) {
         window->move(left, top);
 }
 
-void FitWhenFirstShown(QWidget* window) {
-    new FirstShowFit(window);
+void FitWhenFirstShown(QWidget* window, QSize wanted) {
+    new FirstShowFit(window, wanted);
 }
 
 } // namespace screenfit

@@ -18,7 +18,9 @@ QScrollArea* Scrolling(QWidget* content);
 // and moves it into that area where it reaches out of it.
 void FitToScreen(QWidget* window, QSize wanted);
 
-// Fits the window to its size hint when it is first shown, when its controls have their final fonts.
-void FitWhenFirstShown(QWidget* window);
+// Fits the window when it is first shown, when its controls have their final fonts, and again once a window
+// manager has put its frame around it: to a size of the window's own, which it keeps where the screen is
+// large enough, or without one to its size hint.
+void FitWhenFirstShown(QWidget* window, QSize wanted = QSize());
 
 } // namespace screenfit

@@ -297,6 +297,41 @@ TEST_F(TypedEntry, OnlyANewDecodeToneSetsTheEncodeTone) {
     EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
 }
 
+// Tab and Shift+Tab out of the tone box commit its tone and hide it; the keyboard goes back to the grid, at
+// the cell the grid moved to, so the keys typed next act where the user sees them and never reach the
+// hidden box.
+TEST_F(TypedEntry, KeysTypedAfterTabbingOutOfTheToneBoxStayOutOfIt) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int col; // the grid's current column afterwards
+    } cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, kColTxTone},
+        {Qt::Key_Backtab, Qt::ShiftModifier, kColTxFre},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        reshow();
+        typeTone(1, kColRxTone, QStringLiteral("D023N"));
+        QTest::keyClick(focused(), c.key, c.modifiers);
+        EXPECT_FALSE(toneBox().isVisible());
+        EXPECT_EQ(decodeWord(1), dcs(023));
+        EXPECT_EQ(encodeWord(1), dcs(023));
+        EXPECT_EQ(focused(), &grid());
+        EXPECT_EQ(grid().row(), 1);
+        EXPECT_EQ(grid().col(), c.col);
+        const FlashImage committed = gbytFlashDat;
+
+        typeKeys(QStringLiteral("67"));
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_TRUE(focused()->isVisible());
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_EQ(toneBox().currentText(), QStringLiteral("D023N"));
+        EXPECT_EQ(fixture::diff(committed, gbytFlashDat), std::vector<fixture::Change>{});
+    }
+    EXPECT_TRUE(modShowErr::recordedTags().isEmpty()) << modShowErr::recordedTags().join(",").toStdString();
+}
+
 // A space typed at the end of a message line or a power-on message line stays in the box, so the next
 // word can follow it; the bytes stored on each key are those of the line without its trailing spaces, and
 // a display of the image shows it so.

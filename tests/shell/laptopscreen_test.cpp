@@ -1,6 +1,7 @@
 // On a small laptop's screen of 1366 × 768 pixels: the production window, the chip adjust window (with its
-// protected frames open), the firmware window and every page of the channel editor open within the screen,
-// and every control the user can use can be brought into view, by choosing its tab and scrolling.
+// protected frames open), the firmware window, the raw memory window and every page of the channel editor
+// open within the screen, and every control the user can use can be brought into view, by choosing its tab
+// and scrolling.
 
 #include "ShellWindowFixture.h"
 
@@ -8,6 +9,7 @@
 #include "factory/FrmAdjMode.h"
 #include "factory/FrmAdjMore.h"
 #include "factory/FrmFlashSoft.h"
+#include "link/FrmMain.h"
 #include "shell/MdifrmMain.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -156,6 +159,40 @@ TEST_F(LaptopScreen, TheFirmwareWindow) {
     expectReachable(&w, &w);
 }
 
+// The raw memory window wants 1120 × 760, as much as the laptop's screen holds: wherever the window manager
+// places it, its frame lies within the screen, and so do the status lines under its grids (the link's
+// state, the file name and the reason of the last failure).
+TEST_F(LaptopScreen, TheRawMemoryWindow) {
+    startIn(1);
+    FrmMain& w = frmMain();
+    w.ShowComReason(QStringLiteral("The port could not be opened."));
+    w.move(40, 40); // where a window manager that cascades its windows puts it
+    w.show();
+    expectReachable(&w, &w);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QLabel* line : {w.lblComStatus, w.lblFileName, w.lblComReason}) {
+        const QRect at(line->mapToGlobal(QPoint()), line->size());
+        EXPECT_TRUE(line->isVisible() && screen.contains(at)) << text(at);
+    }
+}
+
+// On a screen with room for it, the raw memory window opens at its own size.
+TEST_F(LaptopScreen, TheRawMemoryWindowKeepsItsSizeOnALargeScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the large screen is one the offscreen platform is told of";
+    startIn(1);
+    QScreen* monitor = QGuiApplication::screens().value(1);
+    ASSERT_TRUE(monitor);
+    ASSERT_EQ(monitor->availableGeometry().size(), QSize(1920, 1080));
+    FrmMain& w = frmMain();
+    w.setScreen(monitor);
+    w.move(monitor->availableGeometry().topLeft() + QPoint(40, 40));
+    w.show();
+    settle();
+    EXPECT_EQ(w.size(), QSize(1120, 760));
+    EXPECT_TRUE(monitor->availableGeometry().contains(w.frameGeometry())) << text(w.frameGeometry());
+}
+
 class LaptopEditor : public LaptopScreen, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LaptopEditor, EveryPageOfTheChannelEditor) {
@@ -200,6 +237,9 @@ TEST_F(LaptopScreen, DISABLED_EachWindowOnTheScreen) {
     present(chip, "chip-tab1");
     chip.hide();
     present(frmFlashSoft(), "firmware");
+    frmFlashSoft().hide();
+    frmMain().ShowComReason(QStringLiteral("The port could not be opened."));
+    present(frmMain(), "raw");
 }
 
 } // namespace
