@@ -207,10 +207,11 @@ FileOutcome WritePlainFile(const QString& path, const QByteArray& bytes) {
     const QByteArray base = target.mid(slash + 1);
     int fd = -1;
     QByteArray temp;
-    // Created with the default mode the user's umask trims, as any new file of the program's is.
     std::random_device draw;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = folder + "/." + base + '.' + QByteArray::number(draw(), 36) + QByteArray::number(draw(), 36);
+        // A new file gets the mode the user's umask leaves of 0666, as any file the program creates; a
+        // replaced file's own mode is put back below.
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             break;
