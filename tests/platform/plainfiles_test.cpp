@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -98,6 +99,18 @@ TEST_F(PlainFiles, MissingFilesAndFoldersAreToldApart) {
     EXPECT_EQ(platform::WritePlainFile(path(QStringLiteral("no-folder/file")), "x").problem,
               FileProblem::Failed);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("no-folder"))));
+}
+
+// A replaced file keeps the permissions its owner gave it.
+TEST_F(PlainFiles, AReplacedFileKeepsItsPermissions) {
+    writeFile(QStringLiteral("mine.KDat"), "old");
+    const QString file = path(QStringLiteral("mine.KDat"));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    ASSERT_TRUE(platform::WritePlainFile(file, "new").ok());
+    EXPECT_EQ(readFile(QStringLiteral("mine.KDat")), QByteArray("new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // A link that does not resolve names no file the write could replace: it is refused and stays as it was.
